@@ -1,0 +1,27 @@
+// Everything a program of ours includes: the whole class library.
+#pragma once
+#include "AfxDefs.h"
+#include "CObject.h"
+#include "CDumpContext.h"
+#include "CException.h"
+#include "CString.h"
+#include "CPoint.h"
+#include "CSize.h"
+#include "CRect.h"
+#include "Encoding.h"
+
+#include "CCmdTarget.h"
+#include "CCmdUI.h"
+#include "CWnd.h"
+#include "CMenu.h"
+#include "CWinThread.h"
+#include "CWinApp.h"
+
+#include "CGdiObject.h"
+#include "CPen.h"
+#include "CBrush.h"
+#include "CFont.h"
+#include "CBitmap.h"
+#include "CDC.h"
+#include "CClientDC.h"
+#include "CPaintDC.h"

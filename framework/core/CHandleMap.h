@@ -1,0 +1,57 @@
+// Ties Windows handles to the framework objects that wrap them. Permanent entries belong to
+// objects that own their handle (a window we created, a font we made); for any other handle a
+// temporary wrapper is made on request and deleted at the next idle time, so that functions
+// can hand out CWnd*, CMenu*, CDC* or CGdiObject* for handles nobody wrapped.
+#pragma once
+#include <map>
+
+template <class TObject, class THandle, THandle TObject::*Handle>
+class CHandleMap {
+public:
+    TObject* LookupPermanent(THandle h) const
+    {
+        auto it = m_permanent.find(h);
+        return it != m_permanent.end() ? it->second : nullptr;
+    }
+
+    TObject* FromHandle(THandle h)
+    {
+        if (h == nullptr)
+            return nullptr;
+        if (TObject* p = LookupPermanent(h))
+            return p;
+        auto it = m_temporary.find(h);
+        if (it != m_temporary.end())
+            return it->second;
+        TObject* p = new TObject;
+        p->*Handle = h;
+        m_temporary[h] = p;
+        return p;
+    }
+
+    void SetPermanent(THandle h, TObject* p) { m_permanent[h] = p; }
+    void RemoveHandle(THandle h)
+    {
+        m_permanent.erase(h);
+        auto it = m_temporary.find(h);
+        if (it != m_temporary.end()) {
+            it->second->*Handle = nullptr;   // the wrapper must not free what it never owned
+            delete it->second;
+            m_temporary.erase(it);
+        }
+    }
+
+    void DeleteTemporary()
+    {
+        std::map<THandle, TObject*> temporary;
+        temporary.swap(m_temporary);
+        for (auto& entry : temporary) {
+            entry.second->*Handle = nullptr;
+            delete entry.second;
+        }
+    }
+
+private:
+    std::map<THandle, TObject*> m_permanent;
+    std::map<THandle, TObject*> m_temporary;
+};

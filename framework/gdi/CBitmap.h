@@ -1,0 +1,15 @@
+#pragma once
+#include "CGdiObject.h"
+
+class CDC;
+
+class CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
+public:
+    // A bitmap resource of the program (run-length encoded ones included), as a
+    // device-dependent bitmap.
+    BOOL LoadBitmap(UINT nIDResource);
+    BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
+    operator HBITMAP() const { return (HBITMAP)m_hObject; }
+};

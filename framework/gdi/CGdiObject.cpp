@@ -1,0 +1,61 @@
+#include "CGdiObject.h"
+#include "CHandleMap.h"
+
+IMPLEMENT_DYNCREATE(CGdiObject, CObject)
+
+namespace {
+typedef CHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> GdiMap;
+GdiMap& Objects()
+{
+    static GdiMap map;
+    return map;
+}
+int g_nLiveObjects = 0;
+}
+
+int g_nBorrowedDCs = 0;
+
+int AFXAPI AfxGetLiveGdiObjectCount() { return g_nLiveObjects; }
+int AFXAPI AfxGetBorrowedDCCount() { return g_nBorrowedDCs; }
+
+CGdiObject::CGdiObject() : m_hObject(NULL) {}
+CGdiObject::~CGdiObject() { DeleteObject(); }
+
+CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return Objects().FromHandle(hObject); }
+void PASCAL CGdiObject::DeleteTempMap() { Objects().DeleteTemporary(); }
+
+BOOL CGdiObject::Attach(HGDIOBJ hObject)
+{
+    if (hObject == NULL)
+        return FALSE;
+    DeleteObject();
+    Objects().RemoveHandle(hObject);
+    m_hObject = hObject;
+    Objects().SetPermanent(hObject, this);
+    ++g_nLiveObjects;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach()
+{
+    HGDIOBJ hObject = m_hObject;
+    if (hObject != NULL && Objects().LookupPermanent(hObject) == this) {
+        Objects().RemoveHandle(hObject);
+        --g_nLiveObjects;
+    }
+    m_hObject = NULL;
+    return hObject;
+}
+
+BOOL CGdiObject::DeleteObject()
+{
+    if (m_hObject == NULL)
+        return FALSE;
+    // A temporary wrapper never reaches here with a handle: the map clears it first.
+    return ::DeleteObject(Detach());
+}
+
+int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
+{
+    return ::GetObjectW(m_hObject, nCount, lpObject);
+}
