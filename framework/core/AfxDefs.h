@@ -102,6 +102,21 @@ void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFileName, int nL
 #define AFX_IDS_PREVIEW_CLOSE 0xF005
 #define AFX_IDS_MDICHILD 0xEF1F
 
+// The framework's private messages.
+// WM_SIZEPARENT: sent by RepositionBars to each child; a control bar takes its share of
+// AFX_SIZEPARENTPARAMS::rect (moving itself through hDWP) and leaves the rest.
+#define WM_SIZEPARENT 0x0361
+// WM_SETMESSAGESTRING: to a frame; wParam a string id whose prompt goes into the status bar,
+// or 0 with lParam the text itself (code page 949). WM_POPMESSAGESTRING: back to the idle text.
+#define WM_SETMESSAGESTRING 0x0362
+#define WM_POPMESSAGESTRING 0x0375
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP;
+    RECT rect;       // what is left of the parent's client area
+    SIZE sizeTotal;  // what the bars took, for a floating bar's frame
+    BOOL bStretch;
+};
+
 // Frame window styles (in the high bits of CREATESTRUCT.style that Windows ignores for frames).
 #define FWS_ADDTOTITLE 0x00008000L
 #define FWS_PREFIXTITLE 0x00004000L

@@ -194,3 +194,17 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
     RegCloseKey(hKey);
     return r == ERROR_SUCCESS;
 }
+
+// --- documents (the document manager and recent-file list fill these in) --------------------
+
+int CWinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    return CWinThread::ExitInstance();
+}
+
+void CWinApp::SaveStdProfileSettings() {}
+
+CDocument* CWinApp::OpenDocumentFile(LPCSTR) { return NULL; }
+
+void CWinApp::AddToRecentFileList(LPCSTR) {}

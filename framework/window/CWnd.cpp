@@ -665,6 +665,48 @@ CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
 BOOL CWnd::SetMenu(CMenu* pMenu) { return ::SetMenu(m_hWnd, pMenu != NULL ? pMenu->m_hMenu : NULL); }
 void CWnd::DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
 
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag,
+                          LPRECT lpRectParam, LPCRECT lpRectClient, BOOL bStretch)
+{
+    AFX_SIZEPARENTPARAMS layout = {};
+    layout.bStretch = bStretch;
+    if (lpRectClient != NULL)
+        layout.rect = *lpRectClient;
+    else
+        ::GetClientRect(m_hWnd, &layout.rect);
+    layout.hDWP = nFlag == reposQuery ? NULL : ::BeginDeferWindowPos(8);
+
+    HWND hWndLeftOver = NULL;
+    for (HWND h = ::GetTopWindow(m_hWnd); h != NULL; h = ::GetNextWindow(h, GW_HWNDNEXT)) {
+        UINT nID = (UINT)::GetDlgCtrlID(h);
+        if (nID == nIDLeftOver)
+            hWndLeftOver = h;
+        else if (nID >= nIDFirst && nID <= nIDLast && FromHandlePermanent(h) != NULL)
+            ::SendMessageW(h, WM_SIZEPARENT, 0, (LPARAM)&layout);
+    }
+
+    if (nFlag == reposQuery) {
+        if (lpRectParam != NULL)
+            *lpRectParam = layout.rect;
+        return;
+    }
+    if (nFlag == reposExtra && lpRectParam != NULL) {
+        // The caller keeps a border of its own inside the rest.
+        layout.rect.left += lpRectParam->left;
+        layout.rect.top += lpRectParam->top;
+        layout.rect.right -= lpRectParam->right;
+        layout.rect.bottom -= lpRectParam->bottom;
+    }
+    if (hWndLeftOver != NULL && layout.hDWP != NULL) {
+        RECT& r = layout.rect;
+        layout.hDWP = ::DeferWindowPos(layout.hDWP, hWndLeftOver, NULL, r.left, r.top,
+                                       r.right - r.left, r.bottom - r.top,
+                                       SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+    if (layout.hDWP != NULL)
+        ::EndDeferWindowPos(layout.hDWP);
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);

@@ -139,6 +139,14 @@ public:
     BOOL SetMenu(CMenu* pMenu);
     void DrawMenuBar();
 
+    // Lays out the children with ids nIDFirst..nIDLast (control bars) along the client area,
+    // each taking its share through WM_SIZEPARENT, and gives what is left to the child
+    // nIDLeftOver. With reposQuery (nFlag) it only computes that rest into lpRectParam.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = NULL, LPCRECT lpRectClient = NULL,
+                        BOOL bStretch = TRUE);
+
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
