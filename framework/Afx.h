@@ -25,3 +25,15 @@
 #include "CDC.h"
 #include "CClientDC.h"
 #include "CPaintDC.h"
+
+// --- frames and control bars (framework/frame) ---
+// (end of frames)
+
+// --- documents and views (framework/docview) ---
+// (end of docview)
+
+// --- dialogs, data exchange, controls, common dialogs (framework/dialog) ---
+// (end of dialogs)
+
+// --- control hosting (framework/dialog) ---
+// (end of control hosting)

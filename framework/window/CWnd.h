@@ -69,6 +69,12 @@ public:
     // FALSE when the exchange failed (the failure has been reported to the user).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
+    // Carries out a dialog template's initial data (resource type 240, RT_DLGINIT): each
+    // entry sends its message with its data to the child control with its id. FALSE when an
+    // entry fails. The resource may be absent (TRUE, nothing to do).
+    BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
+    BOOL ExecuteDlgInit(LPVOID lpResource, DWORD dwSize);
+
     // --- attributes ------------------------------------------------------------------------
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
