@@ -214,6 +214,13 @@ TEST_F(ChartWindowTest, PutsSetTheChart) {
   EXPECT_EQ(S_OK, Put(chart, kChartDispRowCount, Text(L"3").var).hr);
   EXPECT_EQ(S_OK, Put(chart, kChartDispData, I4(77)).hr);
   EXPECT_EQ(L"6 3x6 @2,3=77", Summary(chart));
+  SHORT four = 4;
+  VARIANT byReference;
+  VariantInit(&byReference);
+  byReference.vt = VT_BYREF | VT_I2;
+  byReference.piVal = &four;
+  EXPECT_EQ(S_OK, Put(chart, kChartDispColumnCount, byReference).hr);
+  EXPECT_EQ(L"6 3x4 @2,3=77", Summary(chart));
   for (long type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14}) {
     EXPECT_EQ(S_OK, Put(chart, kChartDispChartType, I4(type)).hr) << type;
     EXPECT_EQ(std::to_wstring(type), Get(chart, kChartDispChartType));
