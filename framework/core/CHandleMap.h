@@ -29,7 +29,20 @@ public:
         return p;
     }
 
-    void SetPermanent(THandle h, TObject* p) { m_permanent[h] = p; }
+    // Makes p the owner of h; a temporary wrapper of h, if there was one, goes.
+    void Attach(THandle h, TObject* p)
+    {
+        RemoveHandle(h);
+        m_permanent[h] = p;
+    }
+    // Ends p's ownership of h; FALSE when p did not own it.
+    bool Detach(THandle h, TObject* p)
+    {
+        if (h == nullptr || LookupPermanent(h) != p)
+            return false;
+        m_permanent.erase(h);
+        return true;
+    }
     void RemoveHandle(THandle h)
     {
         m_permanent.erase(h);

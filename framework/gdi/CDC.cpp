@@ -58,17 +58,15 @@ BOOL CDC::Attach(HDC hDC)
 {
     if (hDC == NULL)
         return FALSE;
-    Contexts().RemoveHandle(hDC);
+    Contexts().Attach(hDC, this);
     m_hDC = m_hAttribDC = hDC;
-    Contexts().SetPermanent(hDC, this);
     return TRUE;
 }
 
 HDC CDC::Detach()
 {
     HDC hDC = m_hDC;
-    if (hDC != NULL && Contexts().LookupPermanent(hDC) == this)
-        Contexts().RemoveHandle(hDC);
+    Contexts().Detach(hDC, this);
     m_hDC = m_hAttribDC = NULL;
     m_kind = kWrapped;
     return hDC;

@@ -29,9 +29,8 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
     if (hObject == NULL)
         return FALSE;
     DeleteObject();
-    Objects().RemoveHandle(hObject);
+    Objects().Attach(hObject, this);
     m_hObject = hObject;
-    Objects().SetPermanent(hObject, this);
     ++g_nLiveObjects;
     return TRUE;
 }
@@ -39,10 +38,8 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
 HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ hObject = m_hObject;
-    if (hObject != NULL && Objects().LookupPermanent(hObject) == this) {
-        Objects().RemoveHandle(hObject);
+    if (Objects().Detach(hObject, this))
         --g_nLiveObjects;
-    }
     m_hObject = NULL;
     return hObject;
 }

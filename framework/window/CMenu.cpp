@@ -26,17 +26,15 @@ BOOL CMenu::Attach(HMENU hMenu)
 {
     if (hMenu == NULL)
         return FALSE;
-    Menus().RemoveHandle(hMenu);
+    Menus().Attach(hMenu, this);
     m_hMenu = hMenu;
-    Menus().SetPermanent(hMenu, this);
     return TRUE;
 }
 
 HMENU CMenu::Detach()
 {
     HMENU hMenu = m_hMenu;
-    if (hMenu != NULL && Menus().LookupPermanent(hMenu) == this)
-        Menus().RemoveHandle(hMenu);
+    Menus().Detach(hMenu, this);
     m_hMenu = NULL;
     return hMenu;
 }

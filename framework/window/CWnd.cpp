@@ -54,17 +54,15 @@ BOOL CWnd::Attach(HWND hWndNew)
 {
     if (hWndNew == NULL)
         return FALSE;
-    Windows().RemoveHandle(hWndNew);   // a temporary wrapper of it, if any, goes
+    Windows().Attach(hWndNew, this);
     m_hWnd = hWndNew;
-    Windows().SetPermanent(hWndNew, this);
     return TRUE;
 }
 
 HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
-    if (hWnd != NULL && Windows().LookupPermanent(hWnd) == this)
-        Windows().RemoveHandle(hWnd);
+    Windows().Detach(hWnd, this);
     m_hWnd = NULL;
     return hWnd;
 }
