@@ -33,6 +33,16 @@
 // (end of docview)
 
 // --- dialogs, data exchange, controls, common dialogs (framework/dialog) ---
+#include "CDialog.h"
+#include "CDataExchange.h"
+#include "DialogInitData.h"
+#include "CEdit.h"
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CCommonDialog.h"
+#include "CFileDialog.h"
+#include "CFontDialog.h"
+#include "CColorDialog.h"
 // (end of dialogs)
 
 // --- control hosting (framework/dialog) ---

@@ -74,6 +74,10 @@ public:
     // entry fails. The resource may be absent (TRUE, nothing to do).
     BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
     BOOL ExecuteDlgInit(LPVOID lpResource, DWORD dwSize);
+    // Creates this window from a dialog template of the program's resources (a dialog, a
+    // form), tied to this object from its first message on; pParentWnd is its parent or
+    // owner. FALSE when the template is absent or the system cannot create it.
+    BOOL CreateDlg(LPCSTR lpszTemplateName, CWnd* pParentWnd);
 
     // --- attributes ------------------------------------------------------------------------
     DWORD GetStyle() const;
