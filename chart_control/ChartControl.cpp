@@ -1,5 +1,8 @@
 #include "ChartControl.h"
 
+#include <algorithm>
+#include <string>
+
 #include "ChartData.h"
 #include "ChartDispatch.h"
 #include "ChartPainter.h"
@@ -97,6 +100,18 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       GetClientRect(hwnd, &rc);
       ChartPaint(reinterpret_cast<HDC>(wParam), rc, w->data);
       return 0;
+    }
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(ChartDescribe(w->data).size());
+    case WM_GETTEXT: {
+      // The accessible text: what the chart shows, for screen readers and tests.
+      const std::wstring text = ChartDescribe(w->data);
+      wchar_t* buffer = reinterpret_cast<wchar_t*>(lParam);
+      if (!buffer || wParam == 0) return 0;
+      const size_t n = std::min(text.size(), static_cast<size_t>(wParam) - 1);
+      text.copy(buffer, n);
+      buffer[n] = L'\0';
+      return static_cast<LRESULT>(n);
     }
     case WM_LBUTTONDOWN: {
       RECT rc;

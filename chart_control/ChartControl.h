@@ -35,6 +35,10 @@
 // pointing to a null object pointer and rgvarg[0] VT_BYREF|VT_I4 pointing to the column drawn
 // under the cursor (its bar, line, area, step, pie slice or legend entry), or 0 for anywhere else.
 //
+// Accessible text: WM_GETTEXT (and WM_GETTEXTLENGTH) of the chart's window give what it shows,
+// as ChartDescribe (ChartData.h) writes it: "type=1 rows=2 columns=3 cells=40,50,60;70,80,90".
+// Setting the window's text changes nothing that it shows.
+//
 // Saved state (ChartState.h): little-endian, "CHRT", version 1, chart type, row count, column
 // count, then the cells row by row as IEEE doubles. DefaultState.rcinc holds the default state as
 // the 16-bit words of a raw resource.

@@ -1,6 +1,7 @@
 #include "ChartData.h"
 
 #include <algorithm>
+#include <cwchar>
 
 bool ChartTypeSupported(long type) {
   return (type >= kChart3DBar && type <= kChart2DCombination) || type == kChart2DPie;
@@ -62,4 +63,19 @@ bool ChartParseDecimal(const wchar_t* text, double* value) {
 bool ChartCellValueInRange(double value) {
   // Written so that NaN fails too.
   return value >= -kChartMaxCellMagnitude && value <= kChartMaxCellMagnitude;
+}
+
+std::wstring ChartDescribe(const ChartData& data) {
+  wchar_t number[40];
+  swprintf(number, 40, L"type=%d rows=%d columns=%d cells=", data.chartType, data.rowCount,
+           data.columnCount);
+  std::wstring text = number;
+  for (int r = 1; r <= data.rowCount; ++r) {
+    for (int c = 1; c <= data.columnCount; ++c) {
+      swprintf(number, 40, L"%.15g", data.Cell(r, c));
+      text += number;
+      text += c < data.columnCount ? L"," : r < data.rowCount ? L";" : L"";
+    }
+  }
+  return text;
 }

@@ -2,6 +2,7 @@
 // them. Host-independent (no Win32), so that the saved-state code built on it runs anywhere.
 #pragma once
 
+#include <string>
 #include <vector>
 
 // Row and column counts the control accepts; 100 x 100 cells still draw legibly enough.
@@ -53,4 +54,9 @@ ChartData ChartDefaultData();
 // ("120", "-3", "+0.25", ".5"), optional blanks; nothing else (no exponent, no separators).
 // False for anything else. A very long number may come back as infinity: check the range next.
 bool ChartParseDecimal(const wchar_t* text, double* value);
+
+// The chart as one line of text, its window's accessible text (WM_GETTEXT): the type, the counts
+// and the cells row by row, each number in its shortest exact decimal form, e.g.
+//   "type=1 rows=2 columns=3 cells=40,50,60;70,80.5,-90"
+std::wstring ChartDescribe(const ChartData& data);
 bool ChartCellValueInRange(double value);

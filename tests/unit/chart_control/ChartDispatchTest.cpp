@@ -438,3 +438,26 @@ TEST_F(ChartWindowTest, ARunOfPutsIsPaintedOnce) {
 }
 
 }  // namespace
+
+TEST_F(ChartWindowTest, ItsTextIsWhatItShows) {
+  Create();
+  EXPECT_EQ(S_OK, Put(chart, kChartDispChartType, I4(kChart3DLine)).hr);
+  EXPECT_EQ(S_OK, Put(chart, kChartDispRowCount, I2(2)).hr);
+  EXPECT_EQ(S_OK, Put(chart, kChartDispColumnCount, I2(3)).hr);
+  EXPECT_EQ(S_OK, Put(chart, kChartDispRow, I2(2)).hr);
+  EXPECT_EQ(S_OK, Put(chart, kChartDispColumn, I2(3)).hr);
+  EXPECT_EQ(S_OK, Put(chart, kChartDispData, Text(L"-2.5").var).hr);
+  const std::wstring expected = L"type=2 rows=2 columns=3 cells=20,35,30;40,25,-2.5";
+  EXPECT_EQ(static_cast<LRESULT>(expected.size()),
+            SendMessageW(chartWindow, WM_GETTEXTLENGTH, 0, 0));
+  wchar_t text[100];
+  EXPECT_EQ(static_cast<LRESULT>(expected.size()),
+            SendMessageW(chartWindow, WM_GETTEXT, 100, reinterpret_cast<LPARAM>(text)));
+  EXPECT_EQ(expected, text);
+  // A short buffer gets the beginning, always terminated; a narrow caller gets it converted.
+  EXPECT_EQ(6, SendMessageW(chartWindow, WM_GETTEXT, 7, reinterpret_cast<LPARAM>(text)));
+  EXPECT_STREQ(L"type=2", text);
+  char narrow[100];
+  EXPECT_EQ(static_cast<int>(expected.size()), GetWindowTextA(chartWindow, narrow, 100));
+  EXPECT_STREQ("type=2 rows=2 columns=3 cells=20,35,30;40,25,-2.5", narrow);
+}
