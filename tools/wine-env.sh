@@ -13,6 +13,15 @@ ksp_ensure_deps() {
   "$KSP_ROOT/tools/ensure-deps"
 }
 
+ksp_configure() {
+  [ -f "$KSP_ROOT/build/CMakeCache.txt" ] && return 0
+  (cd "$KSP_ROOT" && cmake --preset debug >/dev/null) || { ksp_say "cmake configuration failed"; return 1; }
+}
+
+ksp_has_target() {
+  (cd "$KSP_ROOT" && cmake --build --preset debug --target help 2>/dev/null) | grep -qx "\.\.\. $1"
+}
+
 # ksp_build [TARGET]: configures once, then builds the debug preset (incrementally), everything or
 # one target. It goes on past errors (make -k), so that what does build can still run; the log is
 # build/build.log and its errors are shown.
@@ -20,9 +29,7 @@ ksp_build() {
   local jobs; jobs=$(nproc 2>/dev/null || echo 4)
   local target=()
   [ $# -gt 0 ] && target=(--target "$1")
-  if [ ! -f "$KSP_ROOT/build/CMakeCache.txt" ]; then
-    (cd "$KSP_ROOT" && cmake --preset debug >/dev/null) || return 1
-  fi
+  ksp_configure || return 1
   if ! (cd "$KSP_ROOT" && cmake --build --preset debug "${target[@]}" -j "$jobs" -- -k --no-print-directory) \
       >"$KSP_ROOT/build/build.log" 2>&1; then
     grep -E 'error|Error|undefined reference' "$KSP_ROOT/build/build.log" | head -40 >&2

@@ -290,6 +290,9 @@ void ReleaseAll()
         if (IsDown(key.vk))
             held = held | key.flag;
     SetModifiers(held, true);
+    // X may hold a modifier that Wine no longer counts as down; a key-up there costs nothing.
+    if (!held && !Xdotool().empty())
+        RunXdotool(L"keyup shift ctrl alt");
     for (Button button : {Button::Left, Button::Right, Button::Middle})
         if (GetAsyncKeyState(button == Button::Left ? VK_LBUTTON : button == Button::Right ? VK_RBUTTON : VK_MBUTTON) < 0)
             ButtonUp(button);
