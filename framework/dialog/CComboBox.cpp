@@ -16,7 +16,12 @@ int CComboBox::GetCount() const { return (int)::SendMessageW(m_hWnd, CB_GETCOUNT
 int CComboBox::GetCurSel() const { return (int)::SendMessageW(m_hWnd, CB_GETCURSEL, 0, 0); }
 int CComboBox::SetCurSel(int nSelect)
 {
-    return (int)::SendMessageW(m_hWnd, CB_SETCURSEL, (WPARAM)nSelect, 0);
+    int nResult = (int)::SendMessageW(m_hWnd, CB_SETCURSEL, (WPARAM)nSelect, 0);
+    // Windows clears the selection when the index names no item; Wine 8 keeps the old one
+    // then, so it is cleared here.
+    if (nResult == CB_ERR && nSelect != -1)
+        ::SendMessageW(m_hWnd, CB_SETCURSEL, (WPARAM)-1, 0);
+    return nResult;
 }
 
 int CComboBox::GetLBText(int nIndex, CString& rString) const

@@ -145,7 +145,8 @@ void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
                     value = nButton;
             } else {
                 // BM_SETCHECK gives a checked radio button WS_TABSTOP and takes it from the
-                // others; the tab stops stay as the template has them.
+                // others; loading leaves the tab stops as they were (as the template has them,
+                // unless the user has clicked a button since).
                 LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
                 ::SendMessageW(hWnd, BM_SETCHECK, nButton == value ? BST_CHECKED : BST_UNCHECKED, 0);
                 if (::GetWindowLongW(hWnd, GWL_STYLE) != style)

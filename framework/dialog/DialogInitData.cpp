@@ -59,6 +59,12 @@ BOOL CWnd::ExecuteDlgInit(LPVOID lpResource, DWORD dwSize)
         const BYTE* pData = p;
         p += dwLength;
 
+        // Resource editors store the add-string messages in their 16-bit Windows form
+        // (CB_ADDSTRING as 0x0403, LB_ADDSTRING as 0x0401); the 32-bit form is taken too.
+        if (nMessage == AFX_DLGINIT_CB_ADDSTRING16)
+            nMessage = CB_ADDSTRING;
+        else if (nMessage == AFX_DLGINIT_LB_ADDSTRING16)
+            nMessage = LB_ADDSTRING;
         if (nMessage == CB_ADDSTRING || nMessage == LB_ADDSTRING) {
             HWND hWndCtrl = ::GetDlgItem(m_hWnd, (int)nIDC);
             if (hWndCtrl == NULL) {

@@ -6,15 +6,18 @@
 //     DWORD length of the data in bytes
 //     BYTE  data[length]
 // packed without padding, ended by a zero control id. The framework carries out the list and
-// combo boxes' add-string messages (LB_ADDSTRING 0x0180, CB_ADDSTRING 0x0403), whose data is
-// zero-terminated text in code page 949. Any other entry (0x0376 and 0x0377 are the saved state
-// of ActiveX controls) goes to the handler installed below, or is passed over with a trace line
-// when there is none.
+// combo boxes' add-string messages, in their 16-bit Windows form as resource editors write them
+// (CB_ADDSTRING 0x0403, LB_ADDSTRING 0x0401) or their 32-bit form (0x0143, 0x0180), whose data
+// is zero-terminated text in code page 949. Any other entry (0x0376 and 0x0377 are the saved
+// state of ActiveX controls) goes to the handler installed below, or is passed over with a
+// trace line when there is none.
 #pragma once
 #include "AfxDefs.h"
 
 class CWnd;
 
+#define AFX_DLGINIT_CB_ADDSTRING16 0x0403
+#define AFX_DLGINIT_LB_ADDSTRING16 0x0401
 #define AFX_DLGINIT_OLE_STATE 0x0376     // an ActiveX control's saved state (its stream)
 #define AFX_DLGINIT_OLE_STORAGE 0x0377   // an ActiveX control's saved state (a storage)
 
