@@ -56,15 +56,17 @@ CDialog::~CDialog() {}
 
 HWND CDialog::FindOwner() const
 {
+    // A parent object without a window counts as none.
     HWND hWnd = m_pParentWnd != NULL ? m_pParentWnd->m_hWnd : NULL;
-    if (hWnd == NULL) {
+    BOOL bParentGiven = hWnd != NULL;
+    if (!bParentGiven) {
         CWnd* pMainWnd = AfxGetMainWnd();
         hWnd = pMainWnd != NULL ? pMainWnd->m_hWnd : NULL;
     }
     // A popup cannot be owned by a child window: its top-level window owns it instead.
     while (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
         hWnd = ::GetParent(hWnd);
-    if (m_pParentWnd == NULL && hWnd != NULL)
+    if (!bParentGiven && hWnd != NULL)
         hWnd = ::GetLastActivePopup(hWnd);
     return hWnd;
 }
