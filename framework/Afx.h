@@ -46,4 +46,10 @@
 // (end of dialogs)
 
 // --- control hosting (framework/dialog) ---
+#include "EventSinkMap.h"
+#include "COleException.h"
+#include "COleDispatchException.h"
+#include "COleDialogTemplate.h"
+#include "COleControlContainer.h"
+#include "COleControlSite.h"
 // (end of control hosting)

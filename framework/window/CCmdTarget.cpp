@@ -12,7 +12,7 @@ const AFX_MSGMAP_ENTRY* PASCAL CCmdTarget::_GetMessageEntries()
     return entries;
 }
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &CCmdTarget::messageMap; }
-const AFX_EVENTSINKMAP* CCmdTarget::GetEventSinkMap() const { return NULL; }
+const AFX_EVENTSINKMAP* CCmdTarget::GetEventSinkMap() const { return &eventsinkMap; }
 
 CCmdTarget::CCmdTarget() : m_hcurSaved(NULL) {}
 CCmdTarget::~CCmdTarget() {}

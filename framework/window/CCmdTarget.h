@@ -32,6 +32,8 @@ public:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
     // Event-sink maps (control events delivered by dispatch id); CCmdTarget's has no entries.
+    // The map's type and macros are in framework/dialog/EventSinkMap.h.
+    static const AFX_EVENTSINKMAP eventsinkMap;
     virtual const AFX_EVENTSINKMAP* GetEventSinkMap() const;
 
 protected:

@@ -79,6 +79,15 @@ public:
     // owner. FALSE when the template is absent or the system cannot create it.
     BOOL CreateDlg(LPCSTR lpszTemplateName, CWnd* pParentWnd);
 
+    // --- ActiveX controls (framework/dialog/COleControlSite.cpp) --------------------------------
+    // Calls the automation object of the hosted control this object is bound to: dispatch id,
+    // DISPATCH_METHOD / _PROPERTYGET / _PROPERTYPUT, the result's type (VT_EMPTY for none; pvRet
+    // then NULL) and the arguments' VTS_ codes followed by the arguments (VTS_BSTR takes narrow
+    // text). A put names its value DISPID_PROPERTYPUT. A refusal throws COleDispatchException
+    // (the control's description), any other failure COleException.
+    void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
+                      const BYTE* pbParamInfo, ...);
+
     // --- attributes ------------------------------------------------------------------------
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
