@@ -149,12 +149,24 @@ DWORD UpFlag(Button button)
 bool MovePointer(POINT screen)
 {
     int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, width), Normalised(screen.y, height));
-    // The move is processed asynchronously; a click sent before it lands would hit the old place.
-    return WaitUntil([&] {
+    auto there = [&] {
         POINT at;
         return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-    }, 2000, 5);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, width), Normalised(screen.y, height));
+        // The move is processed asynchronously; a click sent before it lands would hit the old place.
+        if (!WaitUntil(there, 2000, 2))
+            continue;
+        // The move warps the X pointer, and the process of the window under it turns the X pointer
+        // events into moves of its own. One it handles late puts the pointer back where an earlier
+        // move left it (seen: a double click landing at the previous click). Once that process has
+        // handled its input, nothing stale is left.
+        WaitForInputHandled(WindowFromPoint(screen), 1000);
+        if (there())
+            return true;
+    }
+    return false;
 }
 
 bool MovePointerAway()
