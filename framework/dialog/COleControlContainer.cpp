@@ -80,6 +80,7 @@ BOOL PASCAL COleControlContainer::CreateDlgIndirect(CWnd* pWnd, const void* pTem
     COleDialogTemplate tmpl;
     if (!tmpl.Load(pTemplate, cbTemplate)) {
         TRACE("Error: malformed dialog template.\n");
+        pWnd->PostNcDestroy();
         return FALSE;
     }
     // Without the container the system gets the template as it is, and gives up on it if it
@@ -89,18 +90,26 @@ BOOL PASCAL COleControlContainer::CreateDlgIndirect(CWnd* pWnd, const void* pTem
     AfxHookWindowCreate(pWnd);
     HWND hWnd = ::CreateDialogIndirectParamW(AfxGetResourceHandle(), pSystem, hWndParent,
                                              &ContainerDlgProc, 0);
-    AfxUnhookWindowCreate();
-    if (hWnd == NULL || pWnd->m_hWnd != hWnd) {
+    BOOL bTied = AfxUnhookWindowCreate();
+    if (hWnd == NULL) {
         TRACE("Error: the system could not create the window from its dialog template.\n");
-        if (hWnd != NULL)
-            ::DestroyWindow(hWnd);
+        // A window that got as far as being tied has had WM_NCDESTROY, and PostNcDestroy.
+        if (!bTied)
+            pWnd->PostNcDestroy();
         return FALSE;
     }
-    COleControlContainer container(pWnd, tmpl);
-    BOOL bInit = pInitData == NULL || pWnd->ExecuteDlgInit(const_cast<void*>(pInitData),
-                                                           cbInitData);
-    container.Finish();
-    return bInit;
+    BOOL bInit;
+    {
+        COleControlContainer container(pWnd, tmpl);
+        bInit = pInitData == NULL ||
+                pWnd->ExecuteDlgInit(const_cast<void*>(pInitData), cbInitData);
+    }
+    if (!bInit) {
+        TRACE("Error: the initial data of a dialog template failed; its window goes.\n");
+        ::DestroyWindow(hWnd);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 COleControlContainer::COleControlContainer(CWnd* pWnd, const COleDialogTemplate& tmpl)

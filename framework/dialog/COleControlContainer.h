@@ -52,8 +52,8 @@ public:
     // says WS_CHILD, else owned by it), with the template's ActiveX controls; then carries out
     // the initial data (pInitData, cbInitData bytes; NULL for none), the controls' saved states
     // among it. The dialog procedure asks for no default focus: the window's owner gives it.
-    // FALSE when the template is malformed or the system cannot make the window (no window
-    // then), or when the initial data fails (the window exists; the caller destroys it).
+    // FALSE when the template is malformed, the system cannot make the window or the initial
+    // data fails: like a failed CWnd::CreateEx, no window is left and PostNcDestroy has run.
     static BOOL PASCAL CreateDlgIndirect(CWnd* pWnd, const void* pTemplate, DWORD cbTemplate,
                                          HWND hWndParent, const void* pInitData,
                                          DWORD cbInitData);

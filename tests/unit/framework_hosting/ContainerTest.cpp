@@ -119,7 +119,7 @@ TEST_F(ContainerTest, TheInitialDataHandsEachControlItsSavedState)
         EXPECT_EQ(1003 + i, ::GetDlgCtrlID(order[(size_t)i]));
 }
 
-TEST_F(ContainerTest, MalformedInitialDataStillCreatesEveryControl)
+TEST_F(ContainerTest, MalformedInitialDataFailsTheWindowCleanly)
 {
     std::vector<BYTE> tmpl = TemplateBuilder(false, WS_POPUP, 100, 100)
                                  .Item(1004, kFakeClass, L"", kChild, 1, 20, 20, 20)
@@ -139,13 +139,52 @@ TEST_F(ContainerTest, MalformedInitialDataStillCreatesEveryControl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakeControls::Get().Reset();
-        // The initial data fails, and says so; the controls are there all the same.
+        // The initial data fails, and the window with it, as any failed creation; its
+        // controls had been made (with no state) and go with it.
         EXPECT_FALSE(Create(tmpl, c.init));
-        ASSERT_NE((HWND)NULL, m_wnd.m_hWnd);
-        EXPECT_EQ(2u, FakeControls::Get().created.size());
-        EXPECT_NE((HWND)NULL, ::GetDlgItem(m_wnd.m_hWnd, 1004));
-        EXPECT_NE((HWND)NULL, ::GetDlgItem(m_wnd.m_hWnd, 1005));
-        m_wnd.DestroyWindow();
+        EXPECT_EQ((HWND)NULL, m_wnd.m_hWnd);
+        ASSERT_EQ(2u, FakeControls::Get().created.size());
+        for (const FakeControlInstance& made : FakeControls::Get().created) {
+            EXPECT_FALSE(::IsWindow(made.hWnd));
+            EXPECT_EQ(nullptr, COleControlSite::FromControlWindow(made.hWnd));
+        }
+    }
+}
+
+// Views delete themselves in PostNcDestroy: a failed creation must end the object exactly once.
+class CCountingWnd : public CWnd {
+public:
+    void PostNcDestroy() override { ++m_nEnded; }
+    int m_nEnded = 0;
+};
+
+TEST_F(ContainerTest, AFailedCreationEndsTheObjectOnce)
+{
+    std::vector<BYTE> good = TemplateBuilder(false, WS_POPUP, 50, 50)
+                                 .Item(1004, kFakeClass, L"", kChild, 1, 1, 20, 20)
+                                 .Build();
+    std::vector<BYTE> cut(good.begin(), good.end() - 3);
+    std::vector<BYTE> unknownSystemClass = TemplateBuilder(false, WS_POPUP, 50, 50)
+                                               .Item(1, L"NoSuchWindowClass", L"", kChild, 1, 1, 9, 9)
+                                               .Build();
+    std::vector<BYTE> badInit = DlgInitBuilder().Entry(1004, 0x0376, {1}).BuildUnclosed();
+    struct Case {
+        const char* what;
+        const std::vector<BYTE>* tmpl;
+        const std::vector<BYTE>* init;
+    } cases[] = {
+        {"malformed template", &cut, NULL},
+        {"the system refuses the template", &unknownSystemClass, NULL},
+        {"malformed initial data", &good, &badInit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCountingWnd wnd;
+        EXPECT_FALSE(COleControlContainer::CreateDlgIndirect(
+            &wnd, c.tmpl->data(), (DWORD)c.tmpl->size(), NULL, c.init ? c.init->data() : NULL,
+            c.init ? (DWORD)c.init->size() : 0));
+        EXPECT_EQ((HWND)NULL, wnd.m_hWnd);
+        EXPECT_EQ(1, wnd.m_nEnded);
     }
 }
 
