@@ -6,6 +6,7 @@
 #include "CHandleMap.h"
 #include "CException.h"
 #include "Encoding.h"
+#include "DebugQuery.h"
 #include <cstdio>
 #include <map>
 
@@ -232,6 +233,12 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == NULL)
         return ::DefWindowProcW(hWnd, message, wParam, lParam);
+#ifdef _DEBUG
+    // A test's question about leaks (DebugQuery.h), answered before any map sees it.
+    LRESULT lAnswer;
+    if (AfxAnswerDebugQuery(message, wParam, &lAnswer))
+        return lAnswer;
+#endif
     return AfxCallWndProc(pWnd, hWnd, message, wParam, lParam);
 }
 
