@@ -176,6 +176,7 @@ struct MenuItem {
     bool checked = false;
     std::vector<MenuItem> submenu;
     bool hasSubmenu = false;
+    RECT rect = {};                                      // on screen: top level of a bar or open popup
 };
 // Looks an item up by a path of texts without '&' and accelerator text, e.g. {L"파일(F)", L"끝내기(X)"}.
 const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, const std::vector<std::wstring>& path);
@@ -231,6 +232,10 @@ public:
     std::vector<MenuItem> MenuBar(HWND window);
     // The items of an open popup menu (#32768 window): the handle comes from MN_GETHMENU.
     std::vector<MenuItem> PopupMenuItems(HWND popup);
+    // Picks a menu item as a user does, with the mouse: clicks the menu bar item path[0], then the
+    // item of each path step in the popup that opens (texts as FindMenuItem takes them). False when
+    // a step is not found or not shown; a disabled item is clicked all the same, and does nothing.
+    bool ChooseMenuItem(HWND window, const std::vector<std::wstring>& path, DWORD timeoutMs = kDefaultTimeoutMs);
 
     // What the program shows: its visible windows with classes, texts, status-bar panes and
     // child controls; written into failure messages.

@@ -90,6 +90,7 @@ std::vector<MenuItem> BuildTree(const agent::MenuRequest& request, int& at, uint
         item.checked = (record.state & MFS_CHECKED) != 0;
         item.hasSubmenu = record.hasSubmenu != 0;
         item.id = item.hasSubmenu ? 0 : record.id;
+        item.rect = {record.left, record.top, record.right, record.bottom};
         if (item.hasSubmenu)
             item.submenu = BuildTree(request, at, depth + 1);
         items.push_back(std::move(item));
@@ -161,6 +162,40 @@ std::vector<MenuItem> Program::PopupMenuItems(HWND popup)
     if (!SendMessageTimeoutW(popup, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 2000, &menu) || !menu)
         return {};
     return ReadMenu(nullptr, reinterpret_cast<HMENU>(menu));
+}
+
+bool Program::ChooseMenuItem(HWND window, const std::vector<std::wstring>& path, DWORD timeoutMs)
+{
+    if (path.empty())
+        return false;
+    auto clickItem = [](const MenuItem* item) {
+        if (!item || IsRectEmpty(&item->rect))
+            return false;
+        Click({(item->rect.left + item->rect.right) / 2, (item->rect.top + item->rect.bottom) / 2});
+        return true;
+    };
+    std::vector<MenuItem> bar = MenuBar(window);
+    if (!clickItem(FindMenuItem(bar, {path[0]})))
+        return false;
+    for (size_t step = 1; step < path.size(); ++step) {
+        // The popup that shows this step's item: with cascades open, the newest one.
+        const std::wstring& wanted = path[step];
+        std::vector<MenuItem> items;
+        bool shown = WaitUntil([&] {
+            for (HWND popup : Windows()) {
+                if (ClassName(popup) != L"#32768")
+                    continue;
+                items = PopupMenuItems(popup);
+                if (const MenuItem* item = FindMenuItem(items, {wanted}))
+                    if (!IsRectEmpty(&item->rect))
+                        return true;
+            }
+            return false;
+        }, timeoutMs);
+        if (!shown || !clickItem(FindMenuItem(items, {wanted})))
+            return false;
+    }
+    return true;
 }
 
 std::wstring PlainMenuText(const std::wstring& text)

@@ -9,7 +9,7 @@ using namespace e2e::agent;
 
 namespace {
 
-void Walk(HMENU menu, uint32_t depth, MenuRequest* request)
+void Walk(HWND window, HMENU menu, uint32_t depth, MenuRequest* request)
 {
     int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
@@ -31,8 +31,17 @@ void Walk(HMENU menu, uint32_t depth, MenuRequest* request)
         record.type = info.fType;
         record.state = info.fState;
         record.hasSubmenu = info.hSubMenu != nullptr;
+        // Where the item is on screen, so the driver can click it: a menu bar's items always, a
+        // popup's while it is open (a popup's own window is found by the menu; hence no window).
+        RECT rect = {};
+        if (depth == 0 && !GetMenuItemRect(window, menu, i, &rect))
+            SetRectEmpty(&rect);
+        record.left = rect.left;
+        record.top = rect.top;
+        record.right = rect.right;
+        record.bottom = rect.bottom;
         if (info.hSubMenu)
-            Walk(info.hSubMenu, depth + 1, request);
+            Walk(window, info.hSubMenu, depth + 1, request);
     }
 }
 
@@ -41,16 +50,17 @@ void Walk(HMENU menu, uint32_t depth, MenuRequest* request)
 extern "C" __declspec(dllexport) DWORD WINAPI E2EReadMenu(void* parameter)
 {
     auto* request = static_cast<MenuRequest*>(parameter);
+    HWND window = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(request->window));
     HMENU menu = reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(request->menu));
     if (!menu)
-        menu = GetMenu(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(request->window)));
+        menu = GetMenu(window);
     request->count = 0;
     request->truncated = 0;
     if (!menu || !IsMenu(menu)) {
         request->count = -1;
         return 0;
     }
-    Walk(menu, 0, request);
+    Walk(window, menu, 0, request);
     return 1;
 }
 

@@ -15,11 +15,12 @@ struct MenuItemRecord {
     uint32_t type;       // MFT_* flags
     uint32_t state;      // MFS_* flags
     uint32_t hasSubmenu;
+    int32_t left, top, right, bottom;  // on screen, for items of depth 0 while shown; else zero
     wchar_t text[kMenuTextLength];
 };
 
 struct MenuRequest {
-    uint32_t window;     // in: take the menu bar of this window when `menu` is 0
+    uint32_t window;     // in: take the menu bar of this window when `menu` is 0 (0 for a popup)
     uint32_t menu;       // in: the menu to read
     int32_t count;       // out: records written; -1 when there was no valid menu
     uint32_t truncated;  // out: nonzero when the menu had more items than fit

@@ -153,6 +153,27 @@ TEST_F(ProbeTest, MenusOpenedWithRealInputAreRead)
         << Narrow(StatusText(status, 0));
 }
 
+TEST_F(ProbeTest, MenuItemsAreChosenWithTheMouse)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProbe());
+    ASSERT_TRUE(probe->ChooseMenuItem(window, {L"상태(S)", L"선택됨(C)"}));
+    EXPECT_TRUE(WaitUntil([&] {
+        const MenuItem* item = FindMenuItem(probe->MenuBar(window), IDC_PROBE_CHECKED);
+        return item && !item->checked;
+    }));
+
+    ASSERT_TRUE(probe->ChooseMenuItem(window, {L"파일(F)", L"메시지 상자(M)"}));
+    HWND box = probe->WaitForMessageBox();
+    ASSERT_TRUE(box) << Narrow(probe->Describe());
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(probe->WaitForWindowGone(box));
+    EXPECT_TRUE(WaitForStatus(L"box 2"));
+
+    EXPECT_FALSE(probe->ChooseMenuItem(window, {L"파일(F)", L"없는 항목"}, 300));
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+}
+
 TEST_F(ProbeTest, MessageBoxIsReadAndAnsweredWithTheMouse)
 {
     ASSERT_NO_FATAL_FAILURE(StartProbe());
