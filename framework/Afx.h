@@ -27,9 +27,27 @@
 #include "CPaintDC.h"
 
 // --- frames and control bars (framework/frame) ---
+#include "CFrameWnd.h"
+#include "CMDIFrameWnd.h"
+#include "CMDIChildWnd.h"
 // (end of frames)
 
 // --- documents and views (framework/docview) ---
+#include "AfxRes.h"
+#include "AfxText.h"
+#include "CFileException.h"
+#include "CFile.h"
+#include "CArchive.h"
+#include "CCreateContext.h"
+#include "CDocument.h"
+#include "CView.h"
+#include "CPrintInfo.h"
+#include "CDocTemplate.h"
+#include "CMultiDocTemplate.h"
+#include "CSingleDocTemplate.h"
+#include "CDocManager.h"
+#include "CRecentFileList.h"
+#include "CCommandLineInfo.h"
 // (end of docview)
 
 // --- dialogs, data exchange, controls, common dialogs (framework/dialog) ---

@@ -1,12 +1,21 @@
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "CCmdUI.h"
+#include "CDocManager.h"
+#include "CDocTemplate.h"
+#include "CRecentFileList.h"
+#include "CCommandLineInfo.h"
 #include "Encoding.h"
 #include <cstdlib>
 #include <cstring>
+#include <shellapi.h>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+    ON_COMMAND_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnOpenRecentFile)
 END_MESSAGE_MAP()
 
 namespace {
@@ -17,7 +26,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pszAppName(lpszAppName != NULL ? _strdup(lpszAppName) : NULL), m_hInstance(NULL),
       m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL), m_pszRegistryKey(NULL),
       m_pszProfileName(NULL), m_pszExeName(NULL), m_pDocManager(NULL), m_pRecentFileList(NULL),
-      m_hDevMode(NULL), m_hDevNames(NULL)
+      m_pCmdInfo(NULL), m_nNumPreviewPages(0), m_hDevMode(NULL), m_hDevNames(NULL)
 {
     // The program's one application object makes itself known here, during static
     // initialisation, before the entry point runs.
@@ -26,6 +35,11 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    // This runs at process exit, after the framework's function-local statics (the handle
+    // maps among them) are gone: what goes here must not reach them. The templates only free
+    // plain handles; documents still open (after exit from a handler) are left alone.
+    delete m_pDocManager;
+    delete m_pRecentFileList;
     free((void*)m_pszAppName);
     free((void*)m_pszRegistryKey);
     free((void*)m_pszProfileName);
@@ -195,7 +209,26 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
     return r == ERROR_SUCCESS;
 }
 
-// --- documents (the document manager and recent-file list fill these in) --------------------
+// --- documents ---------------------------------------------------------------------------------
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    delete m_pRecentFileList;
+    m_pRecentFileList = NULL;
+    if (nMaxMRU != 0) {
+        m_pRecentFileList = new CRecentFileList(0, "Recent File List", "File%d", (int)nMaxMRU);
+        m_pRecentFileList->ReadList();
+    }
+    m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList != NULL)
+        m_pRecentFileList->WriteList();
+    if (m_nNumPreviewPages != 0)
+        WriteProfileInt("Settings", "PreviewPages", (int)m_nNumPreviewPages);
+}
 
 int CWinApp::ExitInstance()
 {
@@ -203,8 +236,142 @@ int CWinApp::ExitInstance()
     return CWinThread::ExitInstance();
 }
 
-void CWinApp::SaveStdProfileSettings() {}
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    if (pTemplate == NULL)
+        return;
+    if (m_pDocManager == NULL)
+        m_pDocManager = new CDocManager;
+    m_pDocManager->AddDocTemplate(pTemplate);
+}
 
-CDocument* CWinApp::OpenDocumentFile(LPCSTR) { return NULL; }
+CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)
+{
+    return m_pDocManager != NULL ? m_pDocManager->OpenDocumentFile(lpszFileName) : NULL;
+}
 
-void CWinApp::AddToRecentFileList(LPCSTR) {}
+void CWinApp::AddToRecentFileList(LPCSTR lpszPathName)
+{
+    if (m_pRecentFileList != NULL)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
+                               BOOL bOpenFileDialog, CDocTemplate* pTemplate)
+{
+    return m_pDocManager != NULL &&
+           m_pDocManager->DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    return m_pDocManager == NULL || m_pDocManager->SaveAllModified();
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    if (m_pDocManager != NULL)
+        m_pDocManager->CloseAllDocuments(bEndSession);
+}
+
+int CWinApp::GetOpenDocumentCount()
+{
+    return m_pDocManager != NULL ? m_pDocManager->GetOpenDocumentCount() : 0;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_pDocManager != NULL)
+        m_pDocManager->OnFileNew();
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (m_pDocManager != NULL)
+        m_pDocManager->OnFileOpen();
+}
+
+void CWinApp::OnAppExit()
+{
+    // As if the user closed the main window: documents are asked, then the loop ends.
+    if (m_pMainWnd != NULL)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID)
+{
+    if (m_pRecentFileList == NULL)
+        return;
+    int nIndex = (int)(nID - ID_FILE_MRU_FIRST);
+    if (nIndex < 0 || nIndex >= m_pRecentFileList->GetSize() ||
+        (*m_pRecentFileList)[nIndex].IsEmpty())
+        return;
+    CString path = (*m_pRecentFileList)[nIndex];
+    if (OpenDocumentFile(path) == NULL)
+        m_pRecentFileList->Remove(nIndex);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (m_pRecentFileList == NULL)
+        pCmdUI->Enable(FALSE);
+    else
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+}
+
+// --- the command line ----------------------------------------------------------------------------
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    // Split as the system splits a command line; a stand-in program name keeps the first
+    // argument from being read by the rules for the program's name.
+    std::wstring line = L"x " + AfxToWide(m_lpCmdLine != NULL ? m_lpCmdLine : "");
+    int argc = 0;
+    LPWSTR* argv = ::CommandLineToArgvW(line.c_str(), &argc);
+    if (argv == NULL)
+        return;
+    for (int i = 1; i < argc; ++i) {
+        CString param = CString::FromWide(argv[i]);
+        BOOL bFlag = param.GetLength() > 1 && (param[0] == '/' || param[0] == '-');
+        rCmdInfo.ParseParam(bFlag ? (LPCSTR)param + 1 : (LPCSTR)param, bFlag, i == argc - 1);
+    }
+    ::LocalFree(argv);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    BOOL bResult = TRUE;
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        // Through the application's map, where the program binds File New.
+        if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, NULL, NULL))
+            OnFileNew();
+        if (m_pMainWnd == NULL)
+            bResult = FALSE;
+        break;
+    case CCommandLineInfo::FileOpen:
+        if (OpenDocumentFile(rCmdInfo.m_strFileName) == NULL)
+            bResult = FALSE;
+        break;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Printed without showing anything; the program ends afterwards.
+        m_nCmdShow = SW_HIDE;
+        if (OpenDocumentFile(rCmdInfo.m_strFileName) != NULL && m_pMainWnd != NULL) {
+            m_pCmdInfo = &rCmdInfo;
+            m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+            m_pCmdInfo = NULL;
+        }
+        bResult = FALSE;
+        break;
+    case CCommandLineInfo::FileDDE:
+        // The shell would send its command by dynamic data exchange, which no program of
+        // ours takes part in: the window stays hidden.
+        m_nCmdShow = SW_HIDE;
+        break;
+    case CCommandLineInfo::FileNothing:
+    default:
+        break;
+    }
+    return bResult;
+}

@@ -28,6 +28,10 @@ public:
     LPCSTR m_pszExeName;
     CDocManager* m_pDocManager;
     CRecentFileList* m_pRecentFileList;
+    // The command line being carried out while ProcessShellCommand prints (/p, /pt), so that
+    // the print command can read the printer named by /pt; NULL otherwise.
+    CCommandLineInfo* m_pCmdInfo;
+    UINT m_nNumPreviewPages;  // pages the print preview shows at once (profile "Settings")
 
     BOOL InitInstance() override;
     int Run() override;
@@ -37,10 +41,20 @@ public:
     // --- start-up services -------------------------------------------------------------------
     BOOL Enable3dControls();
     void SetRegistryKey(LPCSTR lpszRegistryKey);
+    // Sets up the recent-file list with room for nMaxMRU entries (none with 0) and reads it
+    // and the other standard settings from the profile. ExitInstance writes them back, which
+    // happens only when the message loop ends because the main window closed.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     void SaveStdProfileSettings();
+    // The application owns the template from here on (a NULL one is ignored).
     void AddDocTemplate(CDocTemplate* pTemplate);
+    // Fills rCmdInfo from the program's arguments (m_lpCmdLine), split as Windows splits
+    // them: quotes group, "/x" and "-x" are switches.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Carries out the command line: File New with nothing; a file opened; with /p or /pt the
+    // file opened and printed through its view (ID_FILE_PRINT_DIRECT), then FALSE so that
+    // the program ends; /dde hides the main window. FALSE when the action fails (the
+    // failure has been reported).
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     // --- profile (HKCU\Software\<registry key>\<program>\<section>) ---------------------------
@@ -54,10 +68,17 @@ public:
     HKEY GetSectionKey(LPCSTR lpszSection);
 
     // --- documents -------------------------------------------------------------------------------
+    // Opens the file as a document (an open one is only brought forward); NULL when it
+    // cannot be opened, after the framework's message.
     virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
     virtual void AddToRecentFileList(LPCSTR lpszPathName);
-    BOOL SaveAllModified();
-    void CloseAllDocuments(BOOL bEndSession);
+    // The open or save-as dialog of the document manager (see CDocManager).
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+    // Asks every modified document whether to save it; FALSE when the user cancels.
+    virtual BOOL SaveAllModified();
+    virtual void CloseAllDocuments(BOOL bEndSession);
+    int GetOpenDocumentCount();
     // The printer chosen with the print set-up dialog (or the default one): device mode and
     // names, owned by the application. FALSE when there is no printer.
     BOOL GetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg);
@@ -68,11 +89,14 @@ public:
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
     // --- application commands ----------------------------------------------------------------
+    // The programs bind these three in their own maps.
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg void OnFilePrintSetup();
+    // Bound in the application's own map: Exit closes the main window, which ends the loop;
+    // a recent file is opened (and taken off the list when it cannot be).
     afx_msg void OnAppExit();
-    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnOpenRecentFile(UINT nID);
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
