@@ -30,6 +30,9 @@
 #include "CFrameWnd.h"
 #include "CMDIFrameWnd.h"
 #include "CMDIChildWnd.h"
+#include "CControlBar.h"
+#include "CToolBar.h"
+#include "CStatusBar.h"
 // (end of frames)
 
 // --- documents and views (framework/docview) ---
