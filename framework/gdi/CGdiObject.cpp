@@ -5,10 +5,12 @@ IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 
 namespace {
 typedef CHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> GdiMap;
+// Never destroyed: objects of static storage (a program's pictures) give their handles back
+// at process exit, after the function-local statics are gone.
 GdiMap& Objects()
 {
-    static GdiMap map;
-    return map;
+    static GdiMap* s_pMap = new GdiMap;
+    return *s_pMap;
 }
 int g_nLiveObjects = 0;
 }
