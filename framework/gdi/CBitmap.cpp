@@ -5,6 +5,17 @@ HINSTANCE AFXAPI AfxGetResourceHandle();
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 
+CBitmap::CBitmap()
+{
+    TRACE("CBitmap at %p constructed\n", (void*)this);
+}
+
+// The base deletes the bitmap after this.
+CBitmap::~CBitmap()
+{
+    TRACE("CBitmap at %p destroyed (bitmap %p)\n", (void*)this, (void*)m_hObject);
+}
+
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
     return Attach(::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDResource)));

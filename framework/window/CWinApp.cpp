@@ -31,6 +31,9 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
     // The program's one application object makes itself known here, during static
     // initialisation, before the entry point runs.
     g_pApp = this;
+    // Debug builds trace the object's life, so that a test sees where it falls among the
+    // program's other static objects (AFX_TRACE_FILE).
+    TRACE("CWinApp at %p constructed\n", (void*)this);
 }
 
 CWinApp::~CWinApp()
@@ -51,6 +54,7 @@ CWinApp::~CWinApp()
         GlobalFree(m_hDevNames);
     if (g_pApp == this)
         g_pApp = NULL;
+    TRACE("CWinApp at %p destroyed\n", (void*)this);
 }
 
 CWinApp* AFXAPI AfxGetApp() { return g_pApp; }
