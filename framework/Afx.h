@@ -73,4 +73,7 @@
 #include "COleDialogTemplate.h"
 #include "COleControlContainer.h"
 #include "COleControlSite.h"
+// The views built on the container: scroll and form views (framework/docview).
+#include "CScrollView.h"
+#include "CFormView.h"
 // (end of control hosting)
