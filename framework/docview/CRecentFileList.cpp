@@ -7,8 +7,8 @@
 #include <cstdio>
 
 namespace {
-// Longer than any path Windows can open: such a value is damage, not a file.
-const int MAX_ENTRY_LENGTH = 32767;
+// Longer than any path a user opens: such a value is damage, not a file.
+const int MAX_ENTRY_LENGTH = 4096;
 
 CString EntryName(const CString& format, int n)
 {
@@ -96,6 +96,11 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
         pMenu->GetMenuString(pCmdUI->m_nID, m_strOriginal, MF_BYCOMMAND);
 
     if (m_arrNames.empty() || m_arrNames[0].IsEmpty()) {
+        // Entries shown before go; the first item becomes the placeholder again.
+        for (size_t i = 1; pMenu != NULL && i < m_arrNames.size(); ++i)
+            pMenu->DeleteMenu(pCmdUI->m_nID + (UINT)i, MF_BYCOMMAND);
+        if (pMenu != NULL)
+            pCmdUI->m_nIndexMax = (UINT)pMenu->GetMenuItemCount();
         if (!m_strOriginal.IsEmpty())
             pCmdUI->SetText(m_strOriginal);
         pCmdUI->Enable(FALSE);

@@ -564,17 +564,3 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
         pFrame = pParent;
     return pFrame;
 }
-
-// --- control bars ------------------------------------------------------------------------------------
-// Stand-ins until the control bars (CControlBar.cpp) define these members. They are weak: the
-// bars' definitions take their place as soon as they exist. To be removed then.
-__attribute__((weak)) void CFrameWnd::EnableDocking(DWORD) {}
-__attribute__((weak)) void CFrameWnd::DockControlBar(CControlBar*, UINT, LPCRECT) {}
-__attribute__((weak)) void CFrameWnd::FloatControlBar(CControlBar*, CPoint, DWORD) {}
-__attribute__((weak)) CControlBar* CFrameWnd::GetControlBar(UINT) { return NULL; }
-__attribute__((weak)) void CFrameWnd::ShowControlBar(CControlBar*, BOOL, BOOL) {}
-__attribute__((weak)) void CFrameWnd::OnBarCheck(UINT) {}
-__attribute__((weak)) void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
-}

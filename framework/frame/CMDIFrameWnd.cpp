@@ -125,6 +125,9 @@ void CMDIFrameWnd::MDIIconArrange() { ::SendMessageW(m_hWndMDIClient, WM_MDIICON
 void CMDIFrameWnd::MDISetMenu(HMENU hFrameMenu, HMENU hWindowMenu)
 {
     ::SendMessageW(m_hWndMDIClient, WM_MDISETMENU, (WPARAM)hFrameMenu, (LPARAM)hWindowMenu);
+    // A Window popup that replaces none (the frame's own menu has none) gets the list only
+    // when the client is asked to rebuild it (seen under Wine).
+    ::SendMessageW(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
     ::DrawMenuBar(m_hWnd);
 }
 
