@@ -65,18 +65,14 @@ void CObrinaView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CObrinaView::OnPrint(CDC*, CPrintInfo*) {}
 
-#ifdef _DEBUG
 void CObrinaView::AssertValid() const { CFormView::AssertValid(); }
 void CObrinaView::Dump(CDumpContext& dc) const { CFormView::Dump(dc); }
 
-CObrinaDoc* CObrinaView::GetDocument()
+CObrinaDoc* CObrinaView::GetDocument() const
 {
     ASSERT(m_pDocument->IsKindOf(RUNTIME_CLASS(CObrinaDoc)));
     return (CObrinaDoc*)m_pDocument;
 }
-#else
-CObrinaDoc* CObrinaView::GetDocument() { return (CObrinaDoc*)m_pDocument; }
-#endif
 
 void CObrinaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {

@@ -21,13 +21,12 @@ public:
     int m_nCols;
     CMSChart m_chart;
 
-    CObrinaDoc* GetDocument();
+    // The view's document; asserts (debug builds) that it is a CObrinaDoc.
+    CObrinaDoc* GetDocument() const;
 
     ~CObrinaView() override;
-#ifdef _DEBUG
     void AssertValid() const override;
     void Dump(CDumpContext& dc) const override;
-#endif
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
