@@ -120,6 +120,17 @@ std::vector<int> Cells(const std::wstring& chart)
     return cells;
 }
 
+int DifferingPixels(const Capture& a, const Capture& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return a.Width() * a.Height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
 class ObrinaTest : public testing::Test {
 protected:
     void SetUp() override
@@ -156,17 +167,21 @@ protected:
                "\nafter " + std::to_string(activations) + " activations, " +
                std::to_string(model.Draws()) + " draws\n" + Narrow(program->Describe());
     }
+    // Clicks a control until it has the focus: under Wine a click right after another one now
+    // and then lands where the pointer was before (a stale X pointer event).
+    void ClickToFocus(HWND control)
+    {
+        bool focused = false;
+        for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
+            ClickCenter(control);
+            focused = WaitUntil([&] { return FocusOf(control) == control; }, 2000);
+        }
+        ASSERT_TRUE(focused) << Diff();
+    }
     // Types text into a box as a user does: click, select what is there, type over it.
     void TypeInto(HWND box, const std::wstring& text)
     {
-        // Under Wine a click right after another one now and then lands where the pointer
-        // was before (a stale X pointer event); another click then does it.
-        bool focused = false;
-        for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
-            ClickCenter(box);
-            focused = WaitUntil([&] { return FocusOf(box) == box; }, 2000);
-        }
-        ASSERT_TRUE(focused) << Diff();
+        ClickToFocus(box);
         PressKey(VK_HOME);
         PressKey(VK_END, kShift);
         if (text.empty())
@@ -391,8 +406,7 @@ TEST_F(ObrinaTest, TheListBuildsWithItsTypeAndEachKindLooksItsOwn)
 {
     TypeCounts(L"4", L"6");
     // Tab goes through the form in its template order: columns, rows, button, list.
-    ClickCenter(form.cols);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(form.view) == form.cols; }));
+    ClickToFocus(form.cols);
     for (HWND next : {form.rows, form.build, form.list}) {
         PressKey(VK_TAB);
         ASSERT_TRUE(WaitUntil([&] { return FocusOf(form.view) == next; })) << Diff();
@@ -416,27 +430,24 @@ TEST_F(ObrinaTest, TheListBuildsWithItsTypeAndEachKindLooksItsOwn)
         // What shows of the chart: the view may be smaller than the form and cut it off.
         RECT rc, chart = ClientRectOnScreen(form.chart), view = ClientRectOnScreen(form.view);
         IntersectRect(&rc, &chart, &view);
+        // The chart paints when the program's queue is idle: take the picture once it holds.
+        Capture picture = CaptureScreenRect(rc);
         ASSERT_TRUE(WaitUntil([&] {
-            Capture a = CaptureScreenRect(rc);
-            Capture b = CaptureScreenRect(rc);
-            return !a.Empty() && a.Count(a.At(0, 0)) < a.Width() * a.Height() &&
-                   a.Count(RGB(0, 0, 0)) < a.Width() * a.Height() / 2 && b.Width() == a.Width();
+            Capture again = CaptureScreenRect(rc);
+            bool same = DifferingPixels(picture, again) == 0;
+            picture = again;
+            return same && !picture.Empty();
         }));
-        pictures.push_back(CaptureScreenRect(rc));
+        pictures.push_back(picture);
         pictures.back().SaveBmp(RunDir() + L"\\kind-" + std::to_wstring(index == 5 ? 6 : index) +
                                 L".bmp");
     }
     // Every kind differs from every other in a good share of the chart's pixels.
     for (size_t i = 0; i < pictures.size(); ++i)
-        for (size_t j = i + 1; j < pictures.size(); ++j) {
-            int differ = 0;
-            const Capture& a = pictures[i];
-            const Capture& b = pictures[j];
-            for (int y = 0; y < a.Height(); ++y)
-                for (int x = 0; x < a.Width(); ++x)
-                    differ += a.At(x, y) != b.At(x, y);
-            EXPECT_GT(differ, a.Width() * a.Height() / 50) << i << " and " << j;
-        }
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(DifferingPixels(pictures[i], pictures[j]),
+                      pictures[i].Width() * pictures[i].Height() / 50)
+                << i << " and " << j;
 }
 
 TEST_F(ObrinaTest, TheButtonsMnemonicBuilds)
