@@ -422,22 +422,25 @@ TEST_F(ObrinaTest, TheListBuildsWithItsTypeAndEachKindLooksItsOwn)
             model.Build(state);
             ASSERT_TRUE(Settle()) << Diff();
         }
+        // What shows of the chart: the view may be smaller than the form and cut it off.
+        RECT rc, chart = ClientRectOnScreen(form.chart), view = ClientRectOnScreen(form.view);
+        IntersectRect(&rc, &chart, &view);
+        const Capture before = CaptureScreenRect(rc);
         PressKey(index == 0 ? VK_HOME : VK_DOWN);
         state.listIndex = index;
         ASSERT_EQ(ObrinaModel::kBuilt, model.Build(state));
         ASSERT_TRUE(Settle()) << Diff();
         EXPECT_EQ(index == 5 ? 6 : index, state.chart.chartType);
-        // What shows of the chart: the view may be smaller than the form and cut it off.
-        RECT rc, chart = ClientRectOnScreen(form.chart), view = ClientRectOnScreen(form.view);
-        IntersectRect(&rc, &chart, &view);
-        // The chart paints when the program's queue is idle: take the picture once it holds.
-        Capture picture = CaptureScreenRect(rc);
+        // The chart paints when the program's queue is idle, after its data has changed: the
+        // picture is taken once it has changed and then holds.
+        Capture picture = before;
         ASSERT_TRUE(WaitUntil([&] {
             Capture again = CaptureScreenRect(rc);
-            bool same = DifferingPixels(picture, again) == 0;
+            bool settled = DifferingPixels(picture, again) == 0 &&
+                           DifferingPixels(before, again) > 0;
             picture = again;
-            return same && !picture.Empty();
-        }));
+            return settled;
+        })) << "the chart did not repaint";
         pictures.push_back(picture);
         pictures.back().SaveBmp(RunDir() + L"\\kind-" + std::to_wstring(index == 5 ? 6 : index) +
                                 L".bmp");
