@@ -1,0 +1,171 @@
+#include "PrintQueue.h"
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#ifndef KSP_SOURCE_DIR
+#error "KSP_SOURCE_DIR must name the source tree (Unix path)"
+#endif
+
+namespace e2e::printing {
+
+namespace {
+
+std::string CupsDir()
+{
+    char buffer[1024];
+    DWORD length = GetEnvironmentVariableA("KSP_CUPS_DIR", buffer, sizeof buffer);
+    return length > 0 && length < sizeof buffer ? std::string(buffer, length) : "/tmp/ksp-cups";
+}
+
+// Z: is the Unix root under Wine.
+std::wstring WindowsPath(const std::string& unixPath)
+{
+    std::wstring path = L"Z:";
+    for (char c : unixPath)
+        path += c == '/' ? L'\\' : (wchar_t)(unsigned char)c;
+    return path;
+}
+
+bool ReadFile(const std::wstring& path, std::string& text)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    text.clear();
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    CloseHandle(file);
+    return true;
+}
+
+int CountPdfs()
+{
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((WindowsPath(PdfFolder()) + L"\\*.pdf").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return 0;
+    int count = 0;
+    do
+        ++count;
+    while (FindNextFileW(find, &data));
+    FindClose(find);
+    return count;
+}
+
+std::string Value(const std::string& report, const std::string& key)
+{
+    std::istringstream lines(report);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.compare(0, key.size() + 1, key + "=") == 0)
+            return line.substr(key.size() + 1);
+    return std::string();
+}
+
+std::string Tool(const char* name) { return std::string(KSP_SOURCE_DIR) + "/tests/tools/cups/" + name; }
+
+}  // namespace
+
+std::string PdfFolder() { return CupsDir() + "/pdf"; }
+
+UnixResult RunUnix(const std::string& command, DWORD timeoutMs)
+{
+    static LONG serial = 0;
+    char name[128];
+    snprintf(name, sizeof name, "/tmp/ksp-e2e-unix-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&serial));
+    std::string out = name, partial = out + ".part";
+    // Wine splits the command line the Windows way, so the whole script is one quoted argument.
+    std::string script = "PATH=/usr/sbin:/usr/bin:/sbin:/bin; export PATH; ( " + command + " ) >" + partial +
+                         " 2>&1 </dev/null; mv -f " + partial + " " + out;
+    std::wstring commandLine = L"/bin/sh -c \"";
+    for (char c : script)
+        commandLine += (wchar_t)(unsigned char)c;
+    commandLine += L"\"";
+
+    UnixResult result;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+    line.push_back(L'\0');
+    if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        result.output = "cannot start /bin/sh";
+        return result;
+    }
+    // The handles of a Unix process tell nothing; the renamed file is the sign it ended.
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    std::wstring outPath = WindowsPath(out);
+    DWORD start = GetTickCount();
+    while (GetFileAttributesW(outPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount() - start > timeoutMs) {
+            result.output = "timed out: " + command;
+            return result;
+        }
+        Sleep(20);
+    }
+    result.ok = ReadFile(outPath, result.output);
+    DeleteFileW(outPath.c_str());
+    return result;
+}
+
+bool StartServer()
+{
+    UnixResult r = RunUnix(Tool("start"));
+    return r.ok && r.output.find(PdfFolder()) != std::string::npos;
+}
+
+bool StopServer()
+{
+    UnixResult r = RunUnix(Tool("stop") + "; echo stopped=$?");
+    return r.ok && r.output.find("stopped=0") != std::string::npos;
+}
+
+bool WineHasPrinter()
+{
+    DWORD needed = 0, count = 0;
+    EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, nullptr, 0, &needed, &count);
+    if (needed == 0)
+        return false;
+    std::vector<BYTE> buffer(needed);
+    return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, buffer.data(), needed, &needed, &count) && count > 0;
+}
+
+PrintQueue::PrintQueue() : countBefore_(CountPdfs()) {}
+
+PdfReport PrintQueue::WaitForPdf(DWORD timeoutMs) const
+{
+    PdfReport report;
+    char seconds[32];
+    snprintf(seconds, sizeof seconds, "%.1f", timeoutMs / 1000.0);
+    UnixResult r = RunUnix(Tool("pdf-report") + " " + std::to_string(countBefore_) + " " + seconds, timeoutMs + 20000);
+    if (!r.ok) {
+        report.error = r.output;
+        return report;
+    }
+    report.found = Value(r.output, "found") == "1";
+    report.queued = Value(r.output, "queued") == "1";
+    report.pages = atoi(Value(r.output, "pages").c_str());
+    report.blank = Value(r.output, "blank") == "1";
+    report.file = Value(r.output, "file");
+    std::istringstream inks(Value(r.output, "ink"));
+    for (std::string share; std::getline(inks, share, ',');)
+        report.ink.push_back(atof(share.c_str()));
+    report.error = Value(r.output, "error");
+    if (Value(r.output, "found").empty())
+        report.error = r.output;
+    return report;
+}
+
+bool PrintQueue::NothingPrinted(DWORD quietMs) const
+{
+    PdfReport report = WaitForPdf(quietMs);
+    return report.error.empty() && !report.found && !report.queued;
+}
+
+}  // namespace e2e::printing
