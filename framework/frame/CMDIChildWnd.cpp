@@ -175,8 +175,13 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if ((GetStyle() & FWS_ADDTOTITLE) == 0)
         return;
     CDocument* pDocument = GetActiveDocument();
+    CString before = m_strTitleShown;
     UpdateFrameTitleForDocument(bAddToTitle && pDocument != NULL ? (LPCSTR)pDocument->GetTitle()
                                                                  : NULL);
+    // The client's list in the Window popup keeps the title a window had when it was listed
+    // (seen under Wine): it is rebuilt when a title changes.
+    if (m_strTitleShown != before && ::GetParent(m_hWnd) != NULL)
+        ::SendMessageW(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);
 }
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -184,6 +189,10 @@ BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
     CView* pView = GetActiveView();
     if (pView != NULL && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
+    // The View toggles act on the bars of the frame that has them: a document window without
+    // them leaves the commands to the main frame.
+    if (nID >= ID_VIEW_TOOLBAR && nID <= ID_VIEW_STATUS_BAR && GetControlBar(nID) == NULL)
+        return FALSE;
     return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
