@@ -18,6 +18,7 @@
 #include "CPreviewView.h"
 #include "CDocument.h"
 #include "CWinApp.h"
+#include "CCommandLineInfo.h"
 #include "CDC.h"
 #include "Encoding.h"
 
@@ -95,6 +96,20 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     CWinApp* pApp = AfxGetApp();
     CPrintDialog* pPD = pInfo->m_pPD;
+    // /pt on the command line names the printer, its driver and its port: that one prints,
+    // without a dialog, and the program's own printer stays as it is.
+    CCommandLineInfo* pCmdInfo = pApp != NULL ? pApp->m_pCmdInfo : NULL;
+    if (!pInfo->m_bPreview && pCmdInfo != NULL &&
+        pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        pPD->m_pd.hDC = ::CreateDCW(pCmdInfo->m_strDriverName.ToWide().c_str(),
+                                    pCmdInfo->m_strPrinterName.ToWide().c_str(),
+                                    pCmdInfo->m_strPortName.ToWide().c_str(), NULL);
+        if (pPD->m_pd.hDC == NULL) {
+            ReportPrintFailed();
+            return FALSE;
+        }
+        return TRUE;
+    }
     BOOL bPrinter = pApp != NULL && pApp->GetPrinterDeviceDefaults(&pPD->m_pd);
 
     if (pInfo->m_bPreview) {

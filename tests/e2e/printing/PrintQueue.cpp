@@ -97,9 +97,13 @@ UnixResult RunUnix(const std::string& command, DWORD timeoutMs)
         result.output = "cannot start /bin/sh";
         return result;
     }
-    // The handles of a Unix process tell nothing; the renamed file is the sign it ended.
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // For a Unix program Wine gives no process handle back, and the thread handle it leaves is
+    // none of ours (closing it would close some other handle of this process): neither is
+    // touched. The renamed file is the sign that the command ended.
+    if (process.hProcess != nullptr) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
     std::wstring outPath = WindowsPath(out);
     DWORD start = GetTickCount();
     while (GetFileAttributesW(outPath.c_str()) == INVALID_FILE_ATTRIBUTES) {

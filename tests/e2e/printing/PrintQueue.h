@@ -3,9 +3,10 @@
 // e2e_print_queue and uses this header.
 //
 // How it reaches Linux from inside Wine, measured under Wine 8: CreateProcessW of a Unix
-// executable (Z:\bin\sh) runs it natively, but gives back a handle that cannot be waited on
-// and no output through pipes. So each Unix command writes its output into a file under /tmp
-// and renames it when done; the test polls for that file with a timeout.
+// executable (Z:\bin\sh) runs it natively, but gives back no process handle to wait on (and a
+// thread handle that is not ours to close), and no output through pipes. So each Unix command
+// writes its output into a file under /tmp and renames it when done; the test polls for that
+// file with a timeout.
 //
 // Wine reads the list of printers when a process starts: a program started after StopServer
 // has no printer, one started after StartServer has the PDF queue again; a process that was
