@@ -175,6 +175,24 @@ protected:
         return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
     }
 
+    // Types a path into the open or save-as dialog that the program shows and confirms it.
+    void AnswerFileDialog(const std::wstring& caption, const std::wstring& path)
+    {
+        HWND dialog = program->WaitForWindow(L"#32770", caption);
+        ASSERT_TRUE(dialog) << Narrow(program->Describe());
+        ASSERT_TRUE(Activate(dialog));
+        PressKey('A', kCtrl);
+        TypeText(path);
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(program->WaitForWindowGone(dialog));
+    }
+
+    HWND Toolbar() const
+    {
+        std::vector<HWND> toolbars = Descendants(frame, L"ToolbarWindow32");
+        return toolbars.empty() ? nullptr : toolbars.front();
+    }
+
     HWND WaitForAboutBox()
     {
         return program->WaitForWindow(L"#32770", L"Tolvarin 정보");
@@ -234,6 +252,14 @@ TEST_F(TolvarinTest, StartsWithItsFirstDocumentWindowUnderMenu129)
                      {0xE131, L"아이콘 정렬(&A)", true},
                      {0xFF00, L"&1 Tolvar1", true}});
     check('H', {{0xE140, L"Tolvarin 정보(&A)...", true}});
+
+    // The toolbar's buttons follow the same rule.
+    HWND toolbar = Toolbar();
+    ASSERT_TRUE(toolbar);
+    for (UINT id : {0xE100u, 0xE101u, 0xE103u, 0xE107u, 0xE140u})
+        EXPECT_TRUE(SendMessageW(toolbar, TB_ISBUTTONENABLED, id, 0)) << std::hex << id;
+    for (UINT id : {0xE123u, 0xE122u, 0xE125u})
+        EXPECT_FALSE(SendMessageW(toolbar, TB_ISBUTTONENABLED, id, 0)) << std::hex << id;
 }
 
 TEST_F(TolvarinTest, EachMoveOverAViewBeepsAndWritesThePositionOverTheOldText)
@@ -380,6 +406,50 @@ TEST_F(TolvarinTest, AFileOnTheCommandLineOpensAndExitWritesItToTheRecentList)
     EXPECT_EQ(2u, DocumentWindows(frame).size());
 }
 
+TEST_F(TolvarinTest, ADamagedRecentListStartsCleanly)
+{
+    std::wstring kept = TempFile(L"kept.txt");
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kRecentFiles, 0, nullptr, 0, KEY_WRITE,
+                                             nullptr, &key, nullptr));
+    std::wstring huge(40000, L'x');
+    DWORD number = 5;
+    RegSetValueExW(key, L"File1", 0, REG_SZ, (const BYTE*)L"", sizeof(wchar_t));
+    RegSetValueExW(key, L"File2", 0, REG_SZ, (const BYTE*)huge.c_str(), DWORD((huge.size() + 1) * sizeof(wchar_t)));
+    RegSetValueExW(key, L"File3", 0, REG_DWORD, (const BYTE*)&number, sizeof number);
+    RegSetValueExW(key, L"File4", 0, REG_SZ, (const BYTE*)kept.c_str(), DWORD((kept.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    Start();
+    std::vector<MenuItem> file = OpenPopup('F');
+    std::vector<std::wstring> recent;
+    for (const MenuItem& item : file)
+        if (item.id >= ID_FILE_MRU_FILE1 && item.id < ID_FILE_MRU_FILE1 + 16)
+            recent.push_back(item.text);
+    ASSERT_EQ(1u, recent.size());
+    EXPECT_EQ(recent.front().size() - 9, recent.front().rfind(L"\\kept.txt")) << Narrow(recent.front());
+}
+
+TEST_F(TolvarinTest, TheToolbarDocksElsewhereForTheRunAndStartsAtTheTopAgain)
+{
+    const int kDockTop = 0xE81B, kDockLeft = 0xE81C;
+    Start();
+    HWND toolbar = Toolbar();
+    ASSERT_TRUE(toolbar);
+    ASSERT_EQ(kDockTop, GetDlgCtrlID(GetParent(toolbar)));
+    RECT bar;
+    GetWindowRect(toolbar, &bar);
+    RECT client = ClientRectOnScreen(frame);
+    Drag({bar.left + 4, (bar.top + bar.bottom) / 2}, {client.left + 6, (client.top + client.bottom) / 2});
+    EXPECT_TRUE(WaitUntil([&] { return GetDlgCtrlID(GetParent(toolbar)) == kDockLeft; }))
+        << GetDlgCtrlID(GetParent(toolbar));
+    ASSERT_TRUE(program->ChooseMenuItem(frame, {L"파일(F)", L"종료(X)"}));
+    EXPECT_EQ(std::optional<DWORD>(0), program->WaitForExit());
+
+    Start();
+    ASSERT_TRUE(Toolbar());
+    EXPECT_EQ(kDockTop, GetDlgCtrlID(GetParent(Toolbar())));
+}
+
 TEST_F(TolvarinTest, APathThatCannotBeOpenedIsReportedAndNoMainWindowShows)
 {
     CreateDirectoryW((RunDir() + L"\\a folder").c_str(), nullptr);
@@ -501,7 +571,10 @@ TEST_F(TolvarinTest, WithoutDocumentWindowsMenu128AndTheBareTitleComeBack)
             ids.push_back(item.id);
     EXPECT_EQ((std::vector<UINT>{0xE100, 0xE101, 0xE106, ID_FILE_MRU_FILE1, 0xE141}), ids);
 
-    // Save and Print belong to a document: with none, their keys do nothing.
+    // Save and Print belong to a document: with none, their buttons are off and their keys
+    // do nothing.
+    EXPECT_TRUE(WaitUntil([&] { return !SendMessageW(Toolbar(), TB_ISBUTTONENABLED, 0xE103, 0); }));
+    EXPECT_FALSE(SendMessageW(Toolbar(), TB_ISBUTTONENABLED, 0xE107, 0));
     PressKey('S', kCtrl);
     PressKey('P', kCtrl);
     ASSERT_TRUE(WaitForInputHandled(frame));
@@ -517,6 +590,7 @@ TEST_F(TolvarinTest, WithoutDocumentWindowsMenu128AndTheBareTitleComeBack)
 
     // Ctrl+N: the next document, numbered on.
     ASSERT_TRUE(Activate(frame));
+    ASSERT_TRUE(WaitForInputHandled(frame));
     PressKey('N', kCtrl);
     EXPECT_TRUE(program->WaitForWindow(L"", L"Tolvarin - Tolvar2"));
     EXPECT_EQ(std::vector<std::wstring>{L"Tolvar2"}, Titles(DocumentWindows(frame)));
@@ -569,26 +643,14 @@ TEST_F(TolvarinTest, ASavedDocumentIsAnEmptyFileThatOpensAgain)
     DeleteFileW(path.c_str());
     // Save on a new document asks for a name; no extension is added to it.
     PressKey('S', kCtrl);
-    HWND dialog = program->WaitForWindow(L"#32770", L"다른 이름으로 저장");
-    ASSERT_TRUE(dialog) << Narrow(program->Describe());
-    ASSERT_TRUE(Activate(dialog));
-    PressKey('A', kCtrl);
-    TypeText(path);
-    PressKey(VK_RETURN);
-    ASSERT_TRUE(program->WaitForWindowGone(dialog));
+    AnswerFileDialog(L"다른 이름으로 저장", path);
     EXPECT_TRUE(program->WaitForWindow(L"", L"Tolvarin - 저장한 문서"));
     EXPECT_EQ(0u, FileSize(path));
 
     ASSERT_TRUE(program->ChooseMenuItem(frame, {L"파일(F)", L"닫기(C)"}));
     ASSERT_TRUE(WaitUntil([&] { return DocumentWindows(frame).empty(); }));
     PressKey('O', kCtrl);
-    dialog = program->WaitForWindow(L"#32770", L"열기");
-    ASSERT_TRUE(dialog) << Narrow(program->Describe());
-    ASSERT_TRUE(Activate(dialog));
-    PressKey('A', kCtrl);
-    TypeText(path);
-    PressKey(VK_RETURN);
-    ASSERT_TRUE(program->WaitForWindowGone(dialog));
+    AnswerFileDialog(L"열기", path);
     EXPECT_TRUE(program->WaitForWindow(L"", L"Tolvarin - 저장한 문서"));
     EXPECT_EQ(std::vector<std::wstring>{L"저장한 문서"}, Titles(DocumentWindows(frame)));
     EXPECT_EQ(0u, FileSize(path));
