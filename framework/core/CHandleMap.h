@@ -56,11 +56,14 @@ public:
 
     void DeleteTemporary()
     {
-        std::map<THandle, TObject*> temporary;
-        temporary.swap(m_temporary);
-        for (auto& entry : temporary) {
-            entry.second->*Handle = nullptr;
-            delete entry.second;
+        // One at a time out of the map before deleting, so that nothing a destructor does can
+        // find a wrapper that is going.
+        while (!m_temporary.empty()) {
+            auto it = m_temporary.begin();
+            TObject* p = it->second;
+            m_temporary.erase(it);
+            p->*Handle = nullptr;
+            delete p;
         }
     }
 

@@ -3,6 +3,7 @@
 #include "CWinApp.h"
 #include "CWnd.h"
 #include "Encoding.h"
+#include "CException.h"
 #include <cstdlib>
 #include <cstring>
 #include <shellapi.h>
@@ -58,7 +59,18 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, int nCmdShow)
     CWinApp* pApp = AfxGetApp();
     if (pApp == NULL || !AfxWinInit(pApp, hInstance, nCmdShow))
         return 1;
-    if (!pApp->InitInstance()) {
+    BOOL bInitialized;
+    try {
+        bInitialized = pApp->InitInstance();
+    } catch (CException* e) {
+        // A framework exception from start-up work that runs outside any window procedure (a
+        // view's first activation, say) is reported like one from a handler; the program then
+        // ends as after a failed start.
+        e->ReportError();
+        e->Delete();
+        bInitialized = FALSE;
+    }
+    if (!bInitialized) {
         // No message loop and no exit processing: a main window that was made but never
         // shown goes, and the program ends.
         if (pApp->m_pMainWnd != NULL && pApp->m_pMainWnd->m_hWnd != NULL)
