@@ -159,6 +159,12 @@ bool RegistryKeyExists(HKEY root, const std::wstring& key);
 // Removes a key with everything under it; true also when it was not there.
 bool DeleteRegistryTree(HKEY root, const std::wstring& key);
 
+// ---- Debug query (framework/window/DebugQuery.h): a debug build's own counters, for leak tests ----
+
+// The answer of the program that owns `window` (one of its framework windows) to `question`, an
+// AfxDebugQuery value; nullopt when it does not answer (a release build, or not our window).
+std::optional<long> AskDebugQuery(HWND window, int question);
+
 // ---- Bells (MessageBeep reaches the X server as a bell; ./test runs a counter) ----
 
 // The number of bells rung on the test display so far, or -1 when no counter runs (E2E_BELL_FILE).

@@ -82,8 +82,13 @@ bool RunXdotool(const std::wstring& arguments)
     PROCESS_INFORMATION info = {};
     if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
         return false;
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
+    // For a Unix program Wine gives no process handle back, and what it leaves as the thread
+    // handle is no handle of ours: closing it closes whatever handle of the test has that value
+    // (measured: 9 every time, which took the test's standard output with it).
+    if (info.hProcess) {
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include "../../framework/window/DebugQuery.h"
+
 namespace e2e {
 
 namespace {
@@ -167,6 +169,19 @@ MessageBoxInfo ReadMessageBox(HWND box)
     if (info.text.empty())
         info.text = statics;
     return info;
+}
+
+std::optional<long> AskDebugQuery(HWND window, int question)
+{
+    static const UINT message = RegisterWindowMessageW(AFX_DEBUG_QUERY_MESSAGE_NAME);
+    // A release build leaves the message to the default handling, which answers 0.
+    DWORD_PTR present = 0, answer = 0;
+    if (!SendMessageTimeoutW(window, message, afxQueryPresent, 0, SMTO_ABORTIFHUNG, kAnswerMs, &present) ||
+        present != 1)
+        return std::nullopt;
+    if (!SendMessageTimeoutW(window, message, WPARAM(question), 0, SMTO_ABORTIFHUNG, kAnswerMs, &answer))
+        return std::nullopt;
+    return long(answer);
 }
 
 }  // namespace e2e
