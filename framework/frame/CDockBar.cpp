@@ -170,6 +170,7 @@ void CDockBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
         break;
     }
     for (CMiniDockFrameWnd* pFrame : CMiniDockFrameWnd::GetFloatingFrames(pTarget)) {
+        pFrame->KeepAboveDockSite();
         if (pFrame->m_pBar != NULL && pFrame->m_pBar->m_hWnd != NULL)
             ::SendMessageW(pFrame->m_pBar->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)bDisableIfNoHndler, 0);
     }

@@ -34,7 +34,8 @@ public:
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     // A dock bar shows no commands; the frame's first dock bar hands the idle refresh on to
-    // the frame's floating bars, which are not the frame's descendants.
+    // the frame's floating bars, which are not the frame's descendants (and keeps their
+    // windows above the frame).
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:

@@ -78,6 +78,21 @@ BOOL CMiniDockFrameWnd::Create(CFrameWnd* pDockSite, CControlBar* pBar, CPoint p
     return TRUE;
 }
 
+void CMiniDockFrameWnd::KeepAboveDockSite()
+{
+    if (m_hWnd == NULL || m_pDockSite == NULL || m_pDockSite->m_hWnd == NULL)
+        return;
+    HWND hWndSite = m_pDockSite->m_hWnd;
+    for (HWND hWnd = ::GetWindow(hWndSite, GW_HWNDPREV); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDPREV)) {
+        if (hWnd == m_hWnd)
+            return;
+    }
+    // Right above the frame: after whatever lies above it, or at the top.
+    HWND hWndAbove = ::GetWindow(hWndSite, GW_HWNDPREV);
+    ::SetWindowPos(m_hWnd, hWndAbove != NULL ? hWndAbove : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CMiniDockFrameWnd::PostNcDestroy()
 {
     if (m_pBar != NULL && m_pBar->m_pMiniFrame == this)

@@ -23,6 +23,11 @@ public:
     // The floating windows owned by pDockSite.
     static std::vector<CMiniDockFrameWnd*> PASCAL GetFloatingFrames(const CWnd* pDockSite);
 
+    // Puts the window back above its frame if it has got below it. Windows keeps owned windows
+    // above their owner; Wine 8 does so only for owners that are popups themselves, so a frame
+    // raised by its activation (after a modal dialog, say) covers its floating bars.
+    void KeepAboveDockSite();
+
     CControlBar* m_pBar;
     CFrameWnd* m_pDockSite;
 

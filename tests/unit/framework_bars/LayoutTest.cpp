@@ -243,6 +243,35 @@ TEST_F(BarsFrameTest, FloatsInAToolWindowOwnedByTheFrameAndDocksBack)
     EXPECT_EQ(RectInFrame(&f->m_pane).top, RectInFrame(&bar).bottom);
 }
 
+TEST_F(BarsFrameTest, FloatingWindowIsKeptAboveItsFrame)
+{
+    CBarsFrame* f = m_pFrame;
+    CRect rcFrame;
+    f->GetWindowRect(&rcFrame);
+    f->FloatControlBar(&f->m_toolBar, rcFrame.TopLeft() + CSize(100, 100));
+    HWND hMini = ::GetParent(f->m_toolBar.m_hWnd);
+    auto miniIsAbove = [&] {
+        for (HWND h = ::GetWindow(f->m_hWnd, GW_HWNDPREV); h != NULL; h = ::GetWindow(h, GW_HWNDPREV))
+            if (h == hMini)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(miniIsAbove());
+    // The frame gets the activation back from a window of its own, as after a modal dialog:
+    // Wine raises it above the floating window, and the next idle time puts that back above.
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, AFX_WND_CLASS, "dialog", WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                                rcFrame.left + 20, rcFrame.top + 20, 200, 100, f->m_hWnd, NULL));
+    ::SetActiveWindow(dialog.m_hWnd);
+    PumpMessages();
+    ::SetActiveWindow(f->m_hWnd);
+    dialog.DestroyWindow();
+    PumpMessages();
+    bool bRaisedOver = !miniIsAbove();
+    Idle();
+    EXPECT_TRUE(miniIsAbove()) << (bRaisedOver ? "was below" : "stayed above");
+}
+
 TEST_F(BarsFrameTest, FloatingBarReshapesIntoRows)
 {
     CBarsFrame* f = m_pFrame;
