@@ -54,9 +54,11 @@ BOOL PASCAL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int, AFX_P
         return TRUE;
     case AfxSig_cmdui: {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
-        // A range handler may decline an id by leaving m_bContinueRouting set.
+        // An update handler may decline (ContinueRouting): the route then goes on to the next
+        // target, as if this one had no handler.
+        pCmdUI->m_bContinueRouting = FALSE;
         (pTarget->*AfxLoadPmsg<void (CCmdTarget::*)(CCmdUI*)>(pfn))(pCmdUI);
-        return TRUE;
+        return !pCmdUI->m_bContinueRouting;
     }
     default:
         TRACE("Error: command handler of unknown signature %u.\n", nSig);

@@ -49,6 +49,7 @@ public:
     afx_msg void OnDerived101() { g_calls.push_back("derived 101"); }
     afx_msg void OnRange(UINT nID) { g_calls.push_back("range " + std::to_string(nID)); }
     afx_msg void OnUpdate102(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    afx_msg void OnUpdateDecline(CCmdUI* pCmdUI) { pCmdUI->ContinueRouting(); }
     afx_msg void OnMouseMove(UINT nFlags, CPoint point)
     {
         g_calls.push_back("move " + std::to_string(nFlags) + " " + std::to_string(point.x) + "," +
@@ -69,6 +70,7 @@ BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
     ON_COMMAND(101, OnDerived101)
     ON_COMMAND_RANGE(200, 210, OnRange)
     ON_UPDATE_COMMAND_UI(102, OnUpdate102)
+    ON_UPDATE_COMMAND_UI(103, OnUpdateDecline)
     ON_WM_MOUSEMOVE()
     ON_WM_CONTEXTMENU()
     ON_COMMAND(300, OnThrow)
@@ -139,6 +141,15 @@ TEST_F(MessageMapTest, MenuItemsOfUnboundCommandsAreDisabled)
     EXPECT_FALSE(menu.GetMenuState(102, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(menu.GetMenuState(999, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(menu.GetMenuState(205, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+TEST_F(MessageMapTest, AnUpdateHandlerThatDeclinesLeavesTheItemToTheRoute)
+{
+    CCmdUI state;
+    state.m_nID = 103;
+    EXPECT_FALSE(m_wnd.OnCmdMsg(103, (int)CN_UPDATE_COMMAND_UI, &state, NULL));
+    state.m_nID = 102;
+    EXPECT_TRUE(m_wnd.OnCmdMsg(102, (int)CN_UPDATE_COMMAND_UI, &state, NULL));
 }
 
 TEST_F(MessageMapTest, AFrameworkExceptionInAHandlerIsReportedAndTheWindowGoesOn)
