@@ -331,11 +331,14 @@ protected:
         bar.TrackDrag(ptFrom);
         PumpMessages();
     }
+    // Along the short side: the left end of a row, the top of a column.
     CPoint GripperCenter()
     {
         CRect rc;
         m_pFrame->m_toolBar.GetWindowRect(&rc);
-        return CPoint(rc.left + CControlBar::gripperWidth / 2, rc.top + rc.Height() / 2);
+        if (m_pFrame->m_toolBar.IsHorzLayout())
+            return CPoint(rc.left + CControlBar::gripperWidth / 2, rc.top + rc.Height() / 2);
+        return CPoint(rc.left + rc.Width() / 2, rc.top + CControlBar::gripperWidth / 2);
     }
     CPoint ClientPoint(int x, int y)
     {
@@ -405,6 +408,30 @@ TEST_F(DragTest, CaptionDragOfTheFloatingWindowDocksItBack)
     EXPECT_EQ(::GetParent(bar.m_hWnd), DockBarOf(f, AFX_IDW_DOCKBAR_TOP));
     EXPECT_FALSE(::IsWindow(hMini));
     EXPECT_EQ(RectInFrame(&f->m_pane).top, RectInFrame(&bar).bottom);
+}
+
+TEST_F(DragTest, DoubleClicksFloatTheBarAndDockItBack)
+{
+    CBarsFrame* f = m_pFrame;
+    CToolBar& bar = f->m_toolBar;
+    f->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    CRect rcDocked;
+    bar.GetWindowRect(&rcDocked);
+    CPoint pt = GripperCenter();
+    ASSERT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTCAPTION);
+
+    // On the gripper: floating where the bar was.
+    bar.SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    ASSERT_TRUE(bar.IsFloating());
+    HWND hMini = ::GetParent(bar.m_hWnd);
+    CRect rcMini;
+    ::GetWindowRect(hMini, &rcMini);
+    EXPECT_EQ(rcMini.TopLeft(), rcDocked.TopLeft());
+
+    // On the floating window's caption: back on the side it came from.
+    ::SendMessageW(hMini, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(rcMini.left + 10, rcMini.top + 5));
+    EXPECT_EQ(::GetParent(bar.m_hWnd), DockBarOf(f, AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_FALSE(::IsWindow(hMini));
 }
 
 TEST_F(DragTest, ClickOnTheGripperWithoutMovingChangesNothing)
