@@ -173,8 +173,15 @@ TEST_F(BarsInTolvarinTest, FloatingToolbarStillCommandsTheFrame)
 {
     HWND floating = FloatToolBar();
     ASSERT_TRUE(floating);
-    Click(ButtonCenter(10));
-    HWND aboutBox = program->WaitForWindow(L"#32770", L"Tolvarin 정보");
+    // A window that has just been created under the pointer can leave Wine a stale pointer
+    // event that takes the first press elsewhere; the box is modal, so a second click on the
+    // button cannot open a second one.
+    HWND aboutBox = NULL;
+    for (int attempt = 0; attempt < 3 && aboutBox == NULL; ++attempt) {
+        Settle();
+        Click(ButtonCenter(10));
+        aboutBox = program->WaitForWindow(L"#32770", L"Tolvarin 정보", 2000);
+    }
     ASSERT_TRUE(aboutBox) << Narrow(program->Describe());
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(program->WaitForWindowGone(aboutBox));
