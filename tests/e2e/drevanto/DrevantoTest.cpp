@@ -8,6 +8,7 @@
 // butterfly's strip shows its magenta wing and no pure blue; the fish's strip the reverse.
 #include <gtest/gtest.h>
 
+#include "DebugQuery.h"
 #include "Driver.h"
 
 #include <cstdio>
@@ -141,6 +142,19 @@ double BellRate(const std::function<void()>& during)
     during();
     DWORD elapsed = GetTickCount() - start;
     return double(Bells() - before) * 1000.0 / double(elapsed ? elapsed : 1);
+}
+
+// What a debug build of the program tells about itself (DebugQuery.h); nullopt when it does not
+// answer (a release build).
+std::optional<LRESULT> Ask(HWND window, AfxDebugQuery question)
+{
+    static const UINT message = RegisterWindowMessageW(AFX_DEBUG_QUERY_MESSAGE_NAME);
+    DWORD_PTR present = 0, answer = 0;
+    if (!SendMessageTimeoutW(window, message, afxQueryPresent, 0, SMTO_ABORTIFHUNG, 5000, &present) || present != 1)
+        return std::nullopt;
+    if (!SendMessageTimeoutW(window, message, question, 0, SMTO_ABORTIFHUNG, 5000, &answer))
+        return std::nullopt;
+    return LRESULT(answer);
 }
 
 void Pause(DWORD ms)
@@ -346,9 +360,9 @@ TEST_F(DrevantoTest, AFileThatCannotBeOpenedEndsTheProgramBeforeItsLoop)
         EXPECT_EQ(L"#32770", ClassName(window)) << Narrow(program->Describe());
     ASSERT_TRUE(Activate(box));
     PressKey(VK_RETURN);
-    std::optional<DWORD> status = program->WaitForExit();
-    ASSERT_TRUE(status);
-    EXPECT_NE(0u, *status);
+    // The framework's status for a start-up that failed; a crash on the way out would give
+    // another.
+    EXPECT_EQ(std::optional<DWORD>(1), program->WaitForExit());
 }
 
 // The framework shows the new main frame in the start state; the start-up's own show call is
@@ -480,17 +494,19 @@ TEST_P(DrevantoSpeedTest, FastMediumAndSlowChangeOnlyThePace)
     RequireBells();
     Start();
 
-    // Well into the first row at the medium pace of the start.
-    int frontier = 0;
-    ASSERT_TRUE(WaitUntil([&] { return (frontier = RowFrontier(StampArea(frame), 5)) >= 5 + 30 * 10 + 70; }, 10000));
+    // Well into the first row at the medium pace of the start: 30 stamps.
+    ASSERT_TRUE(WaitForTicks(30, 10000));
 
-    // Slow: the row goes on from where it was (a fresh start at the margin would not pass the
-    // frontier for another 30 ticks, 9 s at this pace).
+    // Slow: the row goes on from where it was. With the view wiped after the change, the stamps
+    // that follow lie well into the row; a fresh start would put them at the margin.
     Choose(ID_SPEED_SLOW);
-    frontier = RowFrontier(StampArea(frame), 5);
-    int afterSlow = 0;
-    EXPECT_TRUE(WaitUntil([&] { return (afterSlow = RowFrontier(StampArea(frame), 5)) > frontier; }, 5000))
-        << "frontier " << frontier << " then " << afterSlow;
+    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(WaitForBellCount(Bells() + 2));
+    Capture client = StampArea(frame);
+    int leftmost = 0;
+    while (leftmost < client.Width() && AllWhite(client, {leftmost, 5, leftmost + 1, 75}))
+        ++leftmost;
+    EXPECT_GT(leftmost, 5 + 20 * 10) << "the first stamp after the change";
     double slow = BellRate([] { Pause(1500); });
 
     Choose(ID_SPEED_FAST);
@@ -619,6 +635,31 @@ TEST_F(DrevantoTest, TicksGoOnWhileAMenuIsOpenAndWhileMinimized)
     if (first.y == 5) {
         EXPECT_GE(first.x, lastStamp + 8 * 10) << "the row's last stamp was at " << lastStamp;
     }
+}
+
+// A tick borrows the frame's device context and makes one memory context, and the pictures are
+// made once: hundreds of ticks later the program holds no more than after its first.
+TEST_F(DrevantoTest, TicksLeaveNoDeviceContextOrDrawingObjectBehind)
+{
+    RequireBells();
+    Start();
+    // Measured once the fast pace runs: opening the menu makes the system's menu objects.
+    HWND popup = OpenSpeedMenuFromMenuBar();
+    ASSERT_TRUE(popup);
+    Pick(popup, ID_SPEED_FAST, true);
+    ASSERT_TRUE(WaitForBellCount(Bells() + 20));
+    std::optional<LRESULT> live = Ask(frame, afxQueryLiveGdiObjects);
+    if (!live)
+        GTEST_SKIP() << "the program does not answer the debug query (not a debug build)";
+    LRESULT borrowed = *Ask(frame, afxQueryBorrowedDCs);
+    LRESULT process = *Ask(frame, afxQueryProcessGdiObjects);
+
+    ASSERT_TRUE(WaitForBellCount(Bells() + 500, 20000));
+
+    EXPECT_EQ(*live, Ask(frame, afxQueryLiveGdiObjects)) << "live GDI objects of the framework's";
+    EXPECT_EQ(borrowed, *Ask(frame, afxQueryBorrowedDCs)) << "device contexts not given back";
+    LRESULT processAfter = *Ask(frame, afxQueryProcessGdiObjects);
+    EXPECT_LE(processAfter, process + 8) << "GDI objects of the process: " << process << " then " << processAfter;
 }
 
 // ---- document commands ----
