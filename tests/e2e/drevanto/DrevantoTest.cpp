@@ -11,7 +11,10 @@
 #include "DebugQuery.h"
 #include "Driver.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace e2e;
 
@@ -129,19 +132,14 @@ SIZE ClientSize(HWND window)
     return {r.right, r.bottom};
 }
 
-long Bells()
-{
-    return BellCount();
-}
-
 // Bells rung while `during` runs, per second of it.
 double BellRate(const std::function<void()>& during)
 {
-    long before = Bells();
+    long before = BellCount();
     DWORD start = GetTickCount();
     during();
     DWORD elapsed = GetTickCount() - start;
-    return double(Bells() - before) * 1000.0 / double(elapsed ? elapsed : 1);
+    return double(BellCount() - before) * 1000.0 / double(elapsed ? elapsed : 1);
 }
 
 // What a debug build of the program tells about itself (DebugQuery.h); nullopt when it does not
@@ -237,7 +235,7 @@ class DrevantoTest : public testing::Test {
 protected:
     void Start(const std::vector<std::wstring>& arguments = {})
     {
-        bellsAtStart = Bells();
+        bellsAtStart = BellCount();
         program = Program::Start(L"Drevanto", arguments);
         ASSERT_TRUE(program);
         frame = program->WaitForMainWindow();
@@ -247,9 +245,9 @@ protected:
         ASSERT_TRUE(Activate(frame));
     }
 
-    void RequireBells()
+    void RequireBellCount()
     {
-        if (Bells() < 0)
+        if (BellCount() < 0)
             GTEST_SKIP() << "no bell counter on this display (E2E_BELL_FILE)";
     }
 
@@ -394,7 +392,7 @@ TEST(DrevantoStartState, TheStartUpsShowKeepsAMinimizedOrMaximizedStart)
 
 TEST_F(DrevantoTest, TheFirstTickBeepsAndStampsTheButterflyAtTheMargin)
 {
-    RequireBells();
+    RequireBellCount();
     Start();
     ASSERT_TRUE(WaitForTicks(1));
     // The first stamp's strip stays visible for the whole first row.
@@ -491,7 +489,7 @@ protected:
 
 TEST_P(DrevantoSpeedTest, FastMediumAndSlowChangeOnlyThePace)
 {
-    RequireBells();
+    RequireBellCount();
     Start();
 
     // Well into the first row at the medium pace of the start: 30 stamps.
@@ -501,7 +499,7 @@ TEST_P(DrevantoSpeedTest, FastMediumAndSlowChangeOnlyThePace)
     // that follow lie well into the row; a fresh start would put them at the margin.
     Choose(ID_SPEED_SLOW);
     RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    ASSERT_TRUE(WaitForBellCount(Bells() + 2));
+    ASSERT_TRUE(WaitForBellCount(BellCount() + 2));
     Capture client = StampArea(frame);
     int leftmost = 0;
     while (leftmost < client.Width() && AllWhite(client, {leftmost, 5, leftmost + 1, 75}))
@@ -582,7 +580,7 @@ TEST_F(DrevantoTest, TheKeyboardsContextMenuOpensInTheScreensTopLeftCorner)
 
 TEST_P(DrevantoSpeedTest, EndOfRunEndsTheProcessWithStatusZeroMidAnimation)
 {
-    RequireBells();
+    RequireBellCount();
     Start();
     ASSERT_TRUE(WaitForTicks(3));
     Choose(ID_RUN_END);
@@ -593,13 +591,13 @@ TEST_P(DrevantoSpeedTest, EndOfRunEndsTheProcessWithStatusZeroMidAnimation)
 
 TEST_F(DrevantoTest, TicksGoOnWhileAMenuIsOpenAndWhileMinimized)
 {
-    RequireBells();
+    RequireBellCount();
     Start();
     ASSERT_TRUE(WaitForTicks(1));
 
     HWND popup = OpenSpeedMenuFromMenuBar();
     ASSERT_TRUE(popup);
-    long bells = Bells();
+    long bells = BellCount();
     EXPECT_TRUE(WaitForBellCount(bells + 5)) << "while the menu bar's popup is open";
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
@@ -607,7 +605,7 @@ TEST_F(DrevantoTest, TicksGoOnWhileAMenuIsOpenAndWhileMinimized)
 
     popup = OpenContextMenuAt(ViewPoint({200, 200}));
     ASSERT_TRUE(popup);
-    bells = Bells();
+    bells = BellCount();
     EXPECT_TRUE(WaitForBellCount(bells + 5)) << "while the context menu is open";
     PressKey(VK_ESCAPE);
     program->WaitForWindowGone(popup);
@@ -617,7 +615,7 @@ TEST_F(DrevantoTest, TicksGoOnWhileAMenuIsOpenAndWhileMinimized)
     int lastStamp = RowFrontier(StampArea(frame), 5) - 70;
     ShowWindow(frame, SW_MINIMIZE);
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(frame) != FALSE; }));
-    bells = Bells();
+    bells = BellCount();
     EXPECT_TRUE(WaitForBellCount(bells + 8)) << "while minimized";
     ShowWindow(frame, SW_RESTORE);
     ASSERT_TRUE(WaitUntil([&] { return !IsIconic(frame); }));
@@ -641,20 +639,20 @@ TEST_F(DrevantoTest, TicksGoOnWhileAMenuIsOpenAndWhileMinimized)
 // made once: hundreds of ticks later the program holds no more than after its first.
 TEST_F(DrevantoTest, TicksLeaveNoDeviceContextOrDrawingObjectBehind)
 {
-    RequireBells();
+    RequireBellCount();
     Start();
     // Measured once the fast pace runs: opening the menu makes the system's menu objects.
     HWND popup = OpenSpeedMenuFromMenuBar();
     ASSERT_TRUE(popup);
     Pick(popup, ID_SPEED_FAST, true);
-    ASSERT_TRUE(WaitForBellCount(Bells() + 20));
+    ASSERT_TRUE(WaitForBellCount(BellCount() + 20));
     std::optional<LRESULT> live = Ask(frame, afxQueryLiveGdiObjects);
     if (!live)
         GTEST_SKIP() << "the program does not answer the debug query (not a debug build)";
     LRESULT borrowed = *Ask(frame, afxQueryBorrowedDCs);
     LRESULT process = *Ask(frame, afxQueryProcessGdiObjects);
 
-    ASSERT_TRUE(WaitForBellCount(Bells() + 500, 20000));
+    ASSERT_TRUE(WaitForBellCount(BellCount() + 500, 20000));
 
     EXPECT_EQ(*live, Ask(frame, afxQueryLiveGdiObjects)) << "live GDI objects of the framework's";
     EXPECT_EQ(borrowed, *Ask(frame, afxQueryBorrowedDCs)) << "device contexts not given back";
