@@ -5,8 +5,6 @@
 #include "DebugQuery.h"
 #include "Driver.h"
 
-#include <psapi.h>
-
 #include <string>
 #include <vector>
 
@@ -89,14 +87,20 @@ inline long ThreadWindowCount(HWND window)
     return count;
 }
 
-// The private bytes of another process (its committed memory of its own).
+// The private bytes of another process: its committed private memory. (GetProcessMemoryInfo
+// gives 0 for PrivateUsage of another process under Wine 8, so the address space is walked.)
 inline SIZE_T PrivateBytes(HANDLE process)
 {
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters))
-        return 0;
-    return counters.PrivateUsage;
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region = {};
+    for (const char* at = nullptr; VirtualQueryEx(process, at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
+            total += region.RegionSize;
+        if (region.RegionSize == 0)
+            break;
+    }
+    return total;
 }
 
 }  // namespace robustness
