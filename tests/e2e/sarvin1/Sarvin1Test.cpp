@@ -314,12 +314,6 @@ std::wstring DialogColour(HWND dialog)
     return ChildText(dialog, kRed) + L"," + ChildText(dialog, kGreen) + L"," + ChildText(dialog, kBlue);
 }
 
-// Ink: a pixel of the text's colour, strong enough to stand out from what it is drawn on.
-bool IsInk(COLORREF c, COLORREF background)
-{
-    return c != background && std::min({GetRValue(c), GetGValue(c), GetBValue(c)}) < 128;
-}
-
 // The inside of the view on the frame's client area: the view's sunken edge and the status bar
 // are left out.
 RECT ViewInside(Session& s)
@@ -333,58 +327,71 @@ RECT ViewInside(Session& s)
     return {4, 4, client.right - 4, barTop.y - 4};
 }
 
-// Where the two lines of a font command show, found from the ink on the view.
-struct Lines {
-    int firstInk = -1;                   // the topmost row with ink
-    // For the line drawn at y 100 and the one at y 200: their underline, the first row below
-    // the line's top inked from its start to the view's edge, and where its ink starts.
-    int underline[2] = {-1, -1};
-    int underlineLeft[2] = {-1, -1};
-    bool coloured = false;               // ink of a colour, not black or grey
-};
-
-// background: the colour the lines were drawn on (the text's own cells are white).
-Lines FindLines(const Capture& client, const RECT& inside, COLORREF background = RGB(255, 255, 255))
+// The part of a client-area capture inside the view.
+Capture Inside(const Capture& client, const RECT& inside)
 {
-    Lines lines;
-    for (int y = inside.top; y < inside.bottom; ++y) {
-        int inked = 0, firstX = -1;
-        for (int x = inside.left; x < inside.right; ++x) {
-            COLORREF c = client.At(x, y);
-            if (!IsInk(c, background))
-                continue;
-            ++inked;
-            if (firstX < 0)
-                firstX = x;
-            lines.coloured |= std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) -
-                                  std::min({GetRValue(c), GetGValue(c), GetBValue(c)}) > 48;
-        }
-        if (inked > 0 && lines.firstInk < 0)
-            lines.firstInk = y;
-        const int line = y < 200 ? 0 : 1;
-        if (y >= 100 && lines.underline[line] < 0 && firstX >= 0 && inked >= inside.right - firstX - 2) {
-            lines.underline[line] = y;
-            lines.underlineLeft[line] = firstX;
-        }
-    }
-    return lines;
-}
-
-bool AllWhite(const Capture& client, const RECT& inside)
-{
+    std::vector<COLORREF> pixels;
     for (int y = inside.top; y < inside.bottom; ++y)
         for (int x = inside.left; x < inside.right; ++x)
-            if (client.At(x, y) != RGB(255, 255, 255))
-                return false;
-    return true;
+            pixels.push_back(client.At(x, y));
+    return Capture(inside.right - inside.left, inside.bottom - inside.top, std::move(pixels));
 }
 
-// Waits until a fresh look at the client area satisfies `good`; gives the last look.
-Capture WaitForClient(Session& s, const std::function<bool(const Capture&)>& good)
+// The inside of the view as it is with the two lines drawn on `background` as this process
+// draws them: 굴림 at 48 points, underlined, in the device context's defaults (black on opaque
+// white), the first at (5, 100), the second at (5, 200). Wine renders the same font the same
+// in every process, so the program's drawing matches it pixel for pixel when its texts, font
+// and places are right, and the effects' colour has not been used.
+Capture ExpectedLines(const RECT& inside, COLORREF background)
 {
-    Capture client;
-    WaitUntil([&] { client = s.Client(); return good(client); });
-    return client;
+    const int width = inside.right, height = inside.bottom;
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    RECT all = {0, 0, width, height};
+    HBRUSH brush = CreateSolidBrush(background);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    LOGFONTW font = {};
+    font.lfHeight = -MulDiv(48, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    font.lfWeight = FW_NORMAL;
+    font.lfUnderline = TRUE;
+    font.lfCharSet = HANGUL_CHARSET;
+    wcscpy(font.lfFaceName, L"굴림");
+    HFONT hFont = CreateFontIndirectW(&font);
+    HGDIOBJ oldFont = SelectObject(dc, hFont);
+    const std::wstring first = L"괴롭고 고달픈 VC++에로의 길...";
+    const std::wstring second = L"마셔서 괴로음과 고달픔을 잊을수 있다면...";
+    TextOutW(dc, 5, 100, first.c_str(), (int)first.size());
+    TextOutW(dc, 5, 200, second.c_str(), (int)second.size());
+    std::vector<COLORREF> pixels((size_t)width * height);
+    const auto* bgra = static_cast<const BYTE*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RGB(bgra[4 * i + 2], bgra[4 * i + 1], bgra[4 * i]);
+    SelectObject(dc, oldFont);
+    DeleteObject(hFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return Inside(Capture(width, height, std::move(pixels)), inside);
+}
+
+bool AllOf(const Capture& part, COLORREF colour) { return part.Count(colour) == part.Width() * part.Height(); }
+
+// Waits until a fresh look at the inside of the view satisfies `good`; gives the last look.
+Capture WaitForInside(Session& s, const RECT& inside, const std::function<bool(const Capture&)>& good)
+{
+    Capture part;
+    WaitUntil([&] { part = Inside(s.Client(), inside); return good(part); });
+    return part;
+}
+
+Capture WaitForLines(Session& s, const RECT& inside, const Capture& expected)
+{
+    return WaitForInside(s, inside, [&](const Capture& part) { return SamePixels(expected, part); });
 }
 
 // Resizes the frame to a new width, as a user does, and waits for the repaint.
@@ -396,22 +403,7 @@ bool Resize(Session& s, int width)
     return WaitUntil([&] { GetWindowRect(s.Frame(), &rect); return rect.right - rect.left == width; }) && s.Settle();
 }
 
-// The lines of 굴림 at 48 points, underlined: about 64 pixels high, the underline near the
-// foot; the same font for both, so the second underline lies 100 pixels below the first.
-void ExpectUnderlinedLines(const Lines& lines)
-{
-    for (int line = 0; line < 2; ++line) {
-        SCOPED_TRACE(line == 0 ? "the line at (5, 100)" : "the line at (5, 200)");
-        const int top = 100 + 100 * line;
-        EXPECT_EQ(5, lines.underlineLeft[line]) << "where the line starts";
-        EXPECT_GT(lines.underline[line] - top, 40) << "underline row " << lines.underline[line];
-        EXPECT_LT(lines.underline[line] - top, 100) << "underline row " << lines.underline[line];
-    }
-    EXPECT_EQ(100, lines.underline[1] - lines.underline[0]);
-    EXPECT_FALSE(lines.coloured) << "the effects' colour is not used";
-}
-
-bool BothUnderlined(const Lines& lines) { return lines.underline[0] >= 0 && lines.underline[1] >= 0; }
+const COLORREF kWhite = RGB(255, 255, 255);
 
 TEST(Sarvin1Font, DrawsBothLinesInTheChosenFontAndTheNextDialogStartsFromIt)
 {
@@ -430,17 +422,17 @@ TEST(Sarvin1Font, DrawsBothLinesInTheChosenFontAndTheNextDialogStartsFromIt)
     EXPECT_FALSE(first.underline);
     EXPECT_FALSE(first.strikeOut);
 
-    // 굴림 at 48 points, underlined, with red as the effects' colour (ten entries down).
+    // 굴림 at 48 points, underlined, with red as the effects' colour (ten entries down). The lines
+    // overlap nothing at this size.
     TypeFontChoice(L"굴림", L"48", true, 9);
     ASSERT_TRUE(EndDialog(*s, dialog, VK_RETURN));
-    Lines lines;
-    WaitForClient(*s, [&](const Capture& c) { return BothUnderlined(lines = FindLines(c, inside)); });
-    EXPECT_GE(lines.firstInk, 100) << "nothing above the first line's top";
-    ExpectUnderlinedLines(lines);
+    const Capture expected = ExpectedLines(inside, kWhite);
+    Capture drawn = WaitForLines(*s, inside, expected);
+    EXPECT_TRUE(SamePixels(expected, drawn)) << Difference(expected, drawn);
 
     // A repaint erases them.
     ASSERT_TRUE(Resize(*s, Session::kFrameWidth + 1));
-    EXPECT_TRUE(AllWhite(WaitForClient(*s, [&](const Capture& c) { return AllWhite(c, inside); }), inside));
+    EXPECT_TRUE(AllOf(WaitForInside(*s, inside, [&](const Capture& c) { return AllOf(c, kWhite); }), kWhite));
 
     // The next dialog starts from the choice; cancelled, it draws nothing.
     dialog = OpenDialog(*s, kFontItem);
@@ -452,7 +444,7 @@ TEST(Sarvin1Font, DrawsBothLinesInTheChosenFontAndTheNextDialogStartsFromIt)
     EXPECT_TRUE(next.underline);
     EXPECT_FALSE(next.strikeOut);
     ASSERT_TRUE(EndDialog(*s, dialog, VK_ESCAPE));
-    EXPECT_TRUE(AllWhite(s->Client(), inside));
+    EXPECT_TRUE(AllOf(Inside(s->Client(), inside), kWhite));
 }
 
 TEST(Sarvin1Colour, FillsTheRectangleOverViewAndStatusBarAndStartsFromOneEveryTime)
@@ -489,11 +481,13 @@ TEST(Sarvin1Colour, FillsTheRectangleOverViewAndStatusBarAndStartsFromOneEveryTi
         for (const auto& sample : samples)
             if (c.At(sample.x, sample.y) != sample.colour)
                 return false;
-        return true;
+        return AllOf(Inside(c, inside), chosen);
     };
-    Capture filled = WaitForClient(*s, filledAsExpected);
+    Capture filled;
+    WaitUntil([&] { return filledAsExpected(filled = s->Client()); });
     for (const auto& sample : samples)
         EXPECT_EQ(sample.colour, filled.At(sample.x, sample.y)) << sample.where << " (" << sample.x << ", " << sample.y << ")";
+    EXPECT_TRUE(AllOf(Inside(filled, inside), chosen));
 
     // The next dialog starts from 1 again, not from the colour chosen; cancelled, it draws
     // nothing.
@@ -508,9 +502,13 @@ TEST(Sarvin1Colour, FillsTheRectangleOverViewAndStatusBarAndStartsFromOneEveryTi
 
     // A repaint erases it, over the view and the status bar.
     ASSERT_TRUE(Resize(*s, Session::kFrameWidth + 1));
-    Capture repainted = WaitForClient(*s, [&](const Capture& c) { return c.Count(chosen) == 0 && AllWhite(c, inside); });
+    Capture repainted;
+    WaitUntil([&] {
+        repainted = s->Client();
+        return repainted.Count(chosen) == 0 && AllOf(Inside(repainted, inside), kWhite);
+    });
     EXPECT_EQ(0, repainted.Count(chosen));
-    EXPECT_TRUE(AllWhite(repainted, inside));
+    EXPECT_TRUE(AllOf(Inside(repainted, inside), kWhite));
 }
 
 TEST(Sarvin1Drawing, EachCommandDrawsOverWhatIsThere)
@@ -525,29 +523,25 @@ TEST(Sarvin1Drawing, EachCommandDrawsOverWhatIsThere)
     ASSERT_TRUE(s->MoveAside(dialog));
     TypeFontChoice(L"굴림", L"48", true, 0);
     ASSERT_TRUE(EndDialog(*s, dialog, VK_RETURN));
-    Lines lines;
-    WaitForClient(*s, [&](const Capture& c) { return BothUnderlined(lines = FindLines(c, inside)); });
-    ASSERT_TRUE(BothUnderlined(lines));
+    const Capture onWhite = ExpectedLines(inside, kWhite);
+    ASSERT_TRUE(SamePixels(onWhite, WaitForLines(*s, inside, onWhite)));
 
     // The rectangle hides the lines.
     dialog = OpenDialog(*s, kColorItem);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(TypeColourChoice(*s, dialog, 40, 160, 220));
     ASSERT_TRUE(EndDialog(*s, dialog, VK_RETURN));
-    const int insidePixels = (inside.right - inside.left) * (inside.bottom - inside.top);
-    Capture covered = WaitForClient(*s, [&](const Capture& c) { return c.Count(chosen) >= insidePixels; });
-    EXPECT_EQ(-1, FindLines(covered, inside, chosen).firstInk) << "no ink left on the view";
+    Capture covered = WaitForInside(*s, inside, [&](const Capture& c) { return AllOf(c, chosen); });
+    EXPECT_TRUE(AllOf(covered, chosen)) << covered.Count(chosen) << " of the view's pixels in the colour";
 
     // The next lines go on top of the rectangle, which stays around them.
     dialog = OpenDialog(*s, kFontItem);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(s->MoveAside(dialog));
     ASSERT_TRUE(EndDialog(*s, dialog, VK_RETURN));
-    Capture over =
-        WaitForClient(*s, [&](const Capture& c) { return BothUnderlined(lines = FindLines(c, inside, chosen)); });
-    ExpectUnderlinedLines(lines);
-    EXPECT_EQ(chosen, over.At(inside.right / 2, 50)) << "above the lines";
-    EXPECT_EQ(chosen, over.At(inside.right / 2, inside.bottom - 2)) << "below them";
+    const Capture onColour = ExpectedLines(inside, chosen);
+    Capture drawn = WaitForLines(*s, inside, onColour);
+    EXPECT_TRUE(SamePixels(onColour, drawn)) << Difference(onColour, drawn);
 }
 
 // ---- the shell's keys and the end command ----
