@@ -48,7 +48,8 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame, CWnd* pTarget)
     m_hWndTarget = pTarget->m_hWnd;
     LPCSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursorW(NULL, (LPCWSTR)IDC_ARROW),
                                            (HBRUSH)(COLOR_BTNFACE + 1));
-    if (!CreateEx(0, lpszClass, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+    // Shown by the preview once the frame is ready for it.
+    if (!CreateEx(0, lpszClass, NULL, WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,
                   pFrame->m_hWnd, (HMENU)(UINT_PTR)AFX_IDW_PREVIEW_BAR))
         return FALSE;
 

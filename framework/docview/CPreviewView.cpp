@@ -80,6 +80,8 @@ BOOL PASCAL CPreviewView::Start(CView* pView)
         return FALSE;
     }
     pPreview->ShowPage(pPreview->m_pInfo->GetFromPage());
+    // Last, so that the bar on screen means the preview is all there.
+    pPreview->m_pBar->ShowWindow(SW_SHOW);
     return TRUE;
 }
 
@@ -167,19 +169,29 @@ BOOL CPreviewView::TakeOverFrame()
     }
 
     // Everything the frame shows but its status bar gives way: the pane (multi-document
-    // client or view), the toolbars and their docks, and floating bars (owned windows).
+    // client or view), the dock bars and the toolbars in them (a dock bar makes room for the
+    // bars in it that are shown, hidden itself or not), and floating bars (owned windows).
+    // All are found before any is hidden: hiding a window hides what is inside it from view.
+    HWND hWndPane = ::GetDlgItem(hWndFrame, AFX_IDW_PANE_FIRST);
     for (HWND hWnd = ::GetWindow(hWndFrame, GW_CHILD); hWnd != NULL;
          hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-        if (hWnd != m_hWnd && hWnd != m_pBar->m_hWnd &&
-            ::GetDlgCtrlID(hWnd) != AFX_IDW_STATUS_BAR && ::IsWindowVisible(hWnd))
+        if (hWnd == m_hWnd || hWnd == m_pBar->m_hWnd || ::GetDlgCtrlID(hWnd) == AFX_IDW_STATUS_BAR)
+            continue;
+        if (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE)
             m_hiddenWindows.push_back(hWnd);
+        if (hWnd == hWndPane)
+            continue;
+        for (HWND hWndBar = ::GetWindow(hWnd, GW_CHILD); hWndBar != NULL;
+             hWndBar = ::GetWindow(hWndBar, GW_HWNDNEXT))
+            if (::GetWindowLongW(hWndBar, GWL_STYLE) & WS_VISIBLE)
+                m_hiddenWindows.push_back(hWndBar);
     }
     OwnedWindows owned = {hWndFrame, &m_hiddenWindows};
     ::EnumThreadWindows(::GetCurrentThreadId(), CollectOwnedWindow, (LPARAM)&owned);
     for (HWND hWnd : m_hiddenWindows)
         ::ShowWindow(hWnd, SW_HIDE);
 
-    m_hWndPane = ::GetDlgItem(hWndFrame, AFX_IDW_PANE_FIRST);
+    m_hWndPane = hWndPane;
     if (m_hWndPane != NULL)
         ::SetWindowLongPtrW(m_hWndPane, GWLP_ID, AFX_IDW_PANE_SAVE);
     ::SetWindowLongPtrW(m_hWnd, GWLP_ID, AFX_IDW_PANE_FIRST);
@@ -209,10 +221,6 @@ void CPreviewView::RestoreFrame(BOOL bLayout)
     m_bFrameTaken = FALSE;
     HWND hWndFrame = m_pFrame->m_hWnd;
 
-    if (m_pBar != NULL) {
-        m_pBar->DestroyWindow();
-        m_pBar = NULL;
-    }
     ::SetWindowLongPtrW(m_hWnd, GWLP_ID, AFX_IDW_PANE_SAVE - 1);
     if (m_hWndPane != NULL && ::IsWindow(m_hWndPane))
         ::SetWindowLongPtrW(m_hWndPane, GWLP_ID, AFX_IDW_PANE_FIRST);
@@ -221,8 +229,10 @@ void CPreviewView::RestoreFrame(BOOL bLayout)
         for (int i = 0; i < nItems && i < (int)m_menuStates.size(); ++i)
             ::EnableMenuItem(m_hMenu, (UINT)i, MF_BYPOSITION | m_menuStates[i]);
     }
-    if (!bLayout)
+    if (!bLayout) {
+        DestroyBar();
         return;
+    }
 
     ShowWindow(SW_HIDE);
     for (HWND hWnd : m_hiddenWindows)
@@ -241,6 +251,16 @@ void CPreviewView::RestoreFrame(BOOL bLayout)
         ::SetFocus(m_hWndFocus);
     else if (pActive != NULL)
         pActive->SetFocus();
+    DestroyBar();
+}
+
+void CPreviewView::DestroyBar()
+{
+    // Last: while the bar is there, the preview is there.
+    if (m_pBar != NULL) {
+        m_pBar->DestroyWindow();
+        m_pBar = NULL;
+    }
 }
 
 void CPreviewView::Close(BOOL bPrint)

@@ -65,6 +65,7 @@ private:
     // (with bLayout, and the focus, unless the frame itself is going).
     BOOL TakeOverFrame();
     void RestoreFrame(BOOL bLayout);
+    void DestroyBar();
     // Runs the view's OnPrepareDC for nPage and, with phPage, its OnPrint into a new metafile.
     // FALSE when the view has no such page (its OnPrepareDC or its page range says so).
     BOOL RenderPage(UINT nPage, HENHMETAFILE* phPage);

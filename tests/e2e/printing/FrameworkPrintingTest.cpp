@@ -7,6 +7,8 @@
 #include "Driver.h"
 #include "PrintQueue.h"
 
+#include <cmath>
+
 using namespace e2e;
 using namespace e2e::printing;
 
@@ -127,10 +129,13 @@ TEST_F(FrameworkPrinting, PreviewShowsEachPageAsItPrintsAndCloseBringsTheDocumen
 
     // Page 1: an A4 sheet (the PDF queue's page) with the bar a tenth of its width.
     ASSERT_TRUE(WaitUntil([&] { return PageText(bar) == L"페이지 1"; })) << Narrow(PageText(bar));
-    PageShot one = ShootPage(preview);
-    int width = one.page.right - one.page.left, height = one.page.bottom - one.page.top;
-    ASSERT_GT(width, 100);
-    EXPECT_NEAR(297.0 / 210.0, (double)height / width, 0.02);
+    // (The sheet is there once the preview has painted: polled.)
+    PageShot one;
+    EXPECT_TRUE(WaitUntil([&] {
+        one = ShootPage(preview);
+        int width = one.page.right - one.page.left, height = one.page.bottom - one.page.top;
+        return width > 100 && std::abs((double)height / width - 297.0 / 210.0) < 0.02;
+    })) << one.page.right - one.page.left << " x " << one.page.bottom - one.page.top;
     EXPECT_NEAR(0.1, one.bar, 0.02);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(bar, kPrevId)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(bar, kNextId)));

@@ -130,16 +130,6 @@ bool StopServer()
     return r.ok && r.output.find("stopped=0") != std::string::npos;
 }
 
-bool WineHasPrinter()
-{
-    DWORD needed = 0, count = 0;
-    EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, nullptr, 0, &needed, &count);
-    if (needed == 0)
-        return false;
-    std::vector<BYTE> buffer(needed);
-    return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, buffer.data(), needed, &needed, &count) && count > 0;
-}
-
 PrintQueue::PrintQueue() : countBefore_(CountPdfs()) {}
 
 PdfReport PrintQueue::WaitForPdf(DWORD timeoutMs) const

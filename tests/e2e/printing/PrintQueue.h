@@ -10,7 +10,10 @@
 //
 // Wine reads the list of printers when a process starts: a program started after StopServer
 // has no printer, one started after StartServer has the PDF queue again; a process that was
-// already running keeps what it saw.
+// already running keeps what it saw. But only when no other process of the Wine session still
+// runs that read it (measured: the first one to load winspool.drv keeps a mutex, and while it
+// lives every later process gets the list as it was then). So a test that prints must not use
+// the printing functions itself, and no program may be left running.
 #pragma once
 
 #include <windows.h>
@@ -43,8 +46,6 @@ UnixResult RunUnix(const std::string& command, DWORD timeoutMs = 20000);
 // Starts the server (or checks that it runs) and stops it, with the scripts of tests/tools/cups.
 bool StartServer();
 bool StopServer();
-// Whether Wine lists a printer to this test process (it looked when the process started).
-bool WineHasPrinter();
 
 class PrintQueue {
 public:
