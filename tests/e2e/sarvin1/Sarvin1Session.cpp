@@ -1,7 +1,5 @@
 #include "Sarvin1Session.h"
 
-#include "DebugQuery.h"
-
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -97,14 +95,7 @@ bool Session::Settle()
     });
 }
 
-long Session::Ask(int question) const
-{
-    static const UINT message = RegisterWindowMessageW(AFX_DEBUG_QUERY_MESSAGE_NAME);
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(frame_, message, (WPARAM)question, 0, SMTO_ABORTIFHUNG, kAnswerMs, &answer))
-        return -1;
-    return (long)(LRESULT)answer;
-}
+long Session::Ask(int question) const { return AskDebugQuery(frame_, question).value_or(-1); }
 
 std::vector<std::wstring> ComboItems(HWND combo)
 {

@@ -7,6 +7,7 @@
 // repaint of what it covered would erase part of the drawing, as it does for the user.
 #include <gtest/gtest.h>
 
+#include "PrintQueue.h"
 #include "Sarvin1Session.h"
 
 #include <algorithm>
@@ -571,10 +572,23 @@ TEST(Sarvin1Keys, NewAndOpenKeepTheOneFrame)
     EXPECT_EQ(view, Child(frame, 0xE900));
 }
 
-TEST(Sarvin1Keys, CtrlPRunsTheViewsPrintCommand)
+TEST(Sarvin1Keys, CtrlPPrintsTheViewsOneBlankPage)
 {
-    GTEST_SKIP() << "printing comes with the printing issue: complete this test then "
-                    "(Ctrl+P reaches CView::OnFilePrint through the view's map; today it shows nothing)";
+    if (!printing::StartServer())
+        GTEST_SKIP() << "no CUPS server (tests/tools/cups/start needs root and the cups packages)";
+    auto s = StartSarvin1();
+    ASSERT_TRUE(s);
+    printing::PrintQueue queue;
+    PressKey('P', kCtrl);
+    HWND dialog = s->Program().WaitForWindow(L"#32770", L"인쇄");
+    ASSERT_TRUE(dialog) << Narrow(s->Program().Describe());
+    ClickCenter(GetDlgItem(dialog, IDOK));
+    printing::PdfReport pdf = queue.WaitForPdf();
+    ASSERT_TRUE(pdf.found) << pdf.error;
+    EXPECT_EQ(1, pdf.pages);
+    EXPECT_TRUE(pdf.blank) << pdf.file;
+    EXPECT_EQ(kUntitledTitle, WindowText(s->Frame()));
+    EXPECT_EQ(std::vector<HWND>{s->Frame()}, s->Program().Windows());
 }
 
 TEST(Sarvin1RunEnd, EndsTheProcessWithStatusZero)
