@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Driver.h"
+#include "PreviewWindows.h"
 #include "PrintQueue.h"
 
 #include <cmath>
@@ -13,30 +14,6 @@ using namespace e2e;
 using namespace e2e::printing;
 
 namespace {
-
-const UINT kPaneId = 0xE900;          // AFX_IDW_PANE_FIRST: the MDI client, or the preview
-const UINT kPreviewBarId = 0xE80F;
-const UINT kPrintId = 0xE107;
-const UINT kNextId = 0xE301;
-const UINT kPrevId = 0xE302;
-const UINT kCloseId = 0xF005;
-
-HWND DirectChild(HWND parent, UINT id)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if ((UINT)GetDlgCtrlID(child) == id)
-            return child;
-    return nullptr;
-}
-
-// Whether the keyboard focus of window's thread is in window (itself or a control of it).
-bool HasFocusIn(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
-           (info.hwndFocus == window || IsChild(window, info.hwndFocus));
-}
 
 // The menu bar's text pixels: black while its items can be chosen, grey when they are greyed.
 // (Read from the screen: reading another process's menu needs the driver's agent in it.)
@@ -57,7 +34,7 @@ PageShot ShootPage(HWND preview)
 {
     PageShot shot;
     Capture capture = CaptureClient(preview);
-    shot.page = capture.BoundsOf(RGB(255, 255, 255));
+    shot.page = PreviewSheet(capture);
     int width = shot.page.right - shot.page.left;
     if (width <= 0)
         return shot;
@@ -95,9 +72,7 @@ protected:
         if (!program->WaitForPopupMenu())
             return nullptr;
         PressKey('V');
-        HWND bar = nullptr;
-        WaitUntil([&] { return (bar = DirectChild(frame, kPreviewBarId)) != nullptr && IsWindowVisible(bar); });
-        return bar;
+        return WaitForPreviewBar(frame);
     }
 
     HWND Preview() const { return DirectChild(frame, kPaneId); }
@@ -130,13 +105,8 @@ TEST_F(FrameworkPrinting, PreviewShowsEachPageAsItPrintsAndCloseBringsTheDocumen
     // Page 1: an A4 sheet (the PDF queue's page) with the bar a tenth of its width.
     ASSERT_TRUE(WaitUntil([&] { return PageText(bar) == L"페이지 1"; })) << Narrow(PageText(bar));
     // (The sheet is there once the preview has painted: polled.)
-    PageShot one;
-    EXPECT_TRUE(WaitUntil([&] {
-        one = ShootPage(preview);
-        int width = one.page.right - one.page.left, height = one.page.bottom - one.page.top;
-        return width > 100 && std::abs((double)height / width - 297.0 / 210.0) < 0.02;
-    })) << one.page.right - one.page.left << " x " << one.page.bottom - one.page.top;
-    EXPECT_NEAR(0.1, one.bar, 0.02);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsA4Sheet(preview); })) << Narrow(program->Describe());
+    EXPECT_NEAR(0.1, ShootPage(preview).bar, 0.02);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(bar, kPrevId)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(bar, kNextId)));
 

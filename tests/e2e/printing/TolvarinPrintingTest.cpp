@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Driver.h"
+#include "PreviewWindows.h"
 #include "PrintQueue.h"
 
 #include <commctrl.h>
@@ -19,28 +20,8 @@ using namespace e2e::printing;
 
 namespace {
 
-const UINT kPaneId = 0xE900;
-const UINT kPreviewBarId = 0xE80F;
-const UINT kNextId = 0xE301;
-const UINT kCloseId = 0xF005;
 const int kPrintButtonIndex = 8;   // New, Open, Save, gap, Cut, Copy, Paste, gap, Print
 const wchar_t kNoPrinterText[] = L"설치된 프린터가 없습니다.\n프린터를 설치한 다음 다시 시도하십시오.";
-
-HWND DirectChild(HWND parent, UINT id)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if ((UINT)GetDlgCtrlID(child) == id)
-            return child;
-    return nullptr;
-}
-
-bool HasFocusIn(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
-           (info.hwndFocus == window || IsChild(window, info.hwndFocus));
-}
 
 // A toolbar button's rectangle in the toolbar's client area; the RECT must be memory of the
 // program (Wine does not carry it across processes).
@@ -63,23 +44,6 @@ std::wstring TempFile(const std::wstring& name)
     HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     CloseHandle(h);
     return path;
-}
-
-// The sheet in the preview: the white area, once the preview has painted its grey around it.
-RECT Sheet(HWND preview)
-{
-    Capture shot = CaptureClient(preview);
-    if (!shot.Contains(GetSysColor(COLOR_APPWORKSPACE)))
-        return RECT{};
-    return shot.BoundsOf(RGB(255, 255, 255));
-}
-
-// Whether the preview shows an A4 sheet (the PDF queue's paper, and the standard page).
-bool ShowsA4Sheet(HWND preview)
-{
-    RECT sheet = Sheet(preview);
-    int width = sheet.right - sheet.left, height = sheet.bottom - sheet.top;
-    return width > 100 && std::abs((double)height / width - 297.0 / 210.0) < 0.02;
 }
 
 class TolvarinPrinting : public testing::Test {
@@ -203,9 +167,8 @@ TEST_F(TolvarinPrinting, PreviewShowsABlankPageAndCloseReturnsToTheDocuments)
     std::wstring title = WindowText(frame);
 
     ChooseFromPopup('F', 'V');
-    HWND bar = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (bar = DirectChild(frame, kPreviewBarId)) && IsWindowVisible(bar); }))
-        << Narrow(program->Describe());
+    HWND bar = WaitForPreviewBar(frame);
+    ASSERT_TRUE(bar) << Narrow(program->Describe());
     HWND preview = DirectChild(frame, kPaneId);
     ASSERT_TRUE(preview && preview != client);
     // In place of the documents and the toolbar; the status bar stays.
@@ -215,7 +178,7 @@ TEST_F(TolvarinPrinting, PreviewShowsABlankPageAndCloseReturnsToTheDocuments)
 
     // One page, blank, A4 (the PDF queue's paper): nothing but white on the sheet.
     ASSERT_TRUE(WaitUntil([&] { return ShowsA4Sheet(preview); })) << Narrow(program->Describe());
-    RECT sheet = Sheet(preview);
+    RECT sheet = PreviewSheet(preview);
     POINT topLeft = ClientToScreenPoint(preview, {sheet.left, sheet.top});
     POINT bottomRight = ClientToScreenPoint(preview, {sheet.right, sheet.bottom});
     Capture page = CaptureScreenRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
@@ -335,9 +298,8 @@ TEST_F(TolvarinWithoutPrinter, PreviewShowsAStandardPageAndPrintFromItSaysThereI
 {
     Start();
     ChooseFromPopup('F', 'V');
-    HWND bar = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (bar = DirectChild(frame, kPreviewBarId)) && IsWindowVisible(bar); }))
-        << Narrow(program->Describe());
+    HWND bar = WaitForPreviewBar(frame);
+    ASSERT_TRUE(bar) << Narrow(program->Describe());
     HWND preview = DirectChild(frame, kPaneId);
     EXPECT_TRUE(WaitUntil([&] { return ShowsA4Sheet(preview); })) << Narrow(program->Describe());
     PressKey('P', kAlt);
