@@ -156,19 +156,6 @@ SIZE ClientSize(HWND window)
     return {r.right, r.bottom};
 }
 
-// What a debug build of the program tells about itself (DebugQuery.h); nullopt when it does not
-// answer (a release build).
-std::optional<LRESULT> Ask(HWND window, AfxDebugQuery question)
-{
-    static const UINT message = RegisterWindowMessageW(AFX_DEBUG_QUERY_MESSAGE_NAME);
-    DWORD_PTR present = 0, answer = 0;
-    if (!SendMessageTimeoutW(window, message, afxQueryPresent, 0, SMTO_ABORTIFHUNG, 5000, &present) || present != 1)
-        return std::nullopt;
-    if (!SendMessageTimeoutW(window, message, question, 0, SMTO_ABORTIFHUNG, 5000, &answer))
-        return std::nullopt;
-    return LRESULT(answer);
-}
-
 void Pause(DWORD ms)
 {
     // Waiting for time itself to pass, with nothing to poll for.
@@ -705,14 +692,14 @@ TEST_F(QuenzaloTest, DocumentWindowsShareOnePictureChoiceAndOneSetOfPictures)
     Start();
     HWND a = FirstView();
     ASSERT_TRUE(a);
-    std::optional<LRESULT> live = Ask(a, afxQueryLiveGdiObjects);
+    std::optional<long> live = AskDebugQuery(a, afxQueryLiveGdiObjects);
     HWND b = NewDocumentWindow();
     ASSERT_TRUE(b);
     HWND c = NewDocumentWindow();
     ASSERT_TRUE(c);
     if (live) {
         EXPECT_GE(*live, 3) << "the three pictures, loaded before any input";
-        EXPECT_EQ(*live, Ask(c, afxQueryLiveGdiObjects)) << "GDI objects of ours after two more windows";
+        EXPECT_EQ(*live, AskDebugQuery(c, afxQueryLiveGdiObjects)) << "GDI objects of ours after two more windows";
     }
     // Side by side, so that a drag crosses from one view into the others.
     Tile();
@@ -922,11 +909,11 @@ TEST_F(QuenzaloTest, ALongDragLeavesNoGdiObjectOrDeviceContextBehind)
     Start();
     HWND view = FirstView();
     ASSERT_TRUE(view);
-    std::optional<LRESULT> live = Ask(view, afxQueryLiveGdiObjects);
+    std::optional<long> live = AskDebugQuery(view, afxQueryLiveGdiObjects);
     if (!live)
         GTEST_SKIP() << "the program does not answer the debug query (not a debug build)";
-    LRESULT borrowed = *Ask(view, afxQueryBorrowedDCs);
-    LRESULT process = *Ask(view, afxQueryProcessGdiObjects);
+    long borrowed = *AskDebugQuery(view, afxQueryBorrowedDCs);
+    long process = *AskDebugQuery(view, afxQueryProcessGdiObjects);
     SIZE size = ClientSize(view);
 
     // The button is held for real (the handler asks for its physical state); the moves are sent
@@ -945,9 +932,9 @@ TEST_F(QuenzaloTest, ALongDragLeavesNoGdiObjectOrDeviceContextBehind)
     MovePointerAway();
     ReleaseOver(view);
 
-    EXPECT_EQ(*live, Ask(view, afxQueryLiveGdiObjects)) << "live GDI objects of the framework's";
-    EXPECT_EQ(borrowed, *Ask(view, afxQueryBorrowedDCs)) << "device contexts not given back";
-    LRESULT processAfter = *Ask(view, afxQueryProcessGdiObjects);
+    EXPECT_EQ(*live, AskDebugQuery(view, afxQueryLiveGdiObjects)) << "live GDI objects of the framework's";
+    EXPECT_EQ(borrowed, *AskDebugQuery(view, afxQueryBorrowedDCs)) << "device contexts not given back";
+    long processAfter = *AskDebugQuery(view, afxQueryProcessGdiObjects);
     EXPECT_LE(processAfter, process + 8) << "GDI objects of the process: " << process << " then " << processAfter;
     EXPECT_TRUE(program->Running());
 }
