@@ -130,6 +130,9 @@ BOOL CPreviewBar::PreTranslateMessage(MSG* pMsg)
 
 LRESULT CPreviewBar::OnSizeParent(WPARAM, LPARAM lParam)
 {
+    // Hidden, it takes no room: before the preview shows it, and while the frame is put back.
+    if (!(GetStyle() & WS_VISIBLE))
+        return 0;
     AFX_SIZEPARENTPARAMS* pLayout = (AFX_SIZEPARENTPARAMS*)lParam;
     RECT& rect = pLayout->rect;
     int cy = m_cyBar < rect.bottom - rect.top ? m_cyBar : rect.bottom - rect.top;

@@ -82,6 +82,7 @@ BOOL PASCAL CPreviewView::Start(CView* pView)
     pPreview->ShowPage(pPreview->m_pInfo->GetFromPage());
     // Last, so that the bar on screen means the preview is all there.
     pPreview->m_pBar->ShowWindow(SW_SHOW);
+    pPreview->m_pFrame->RecalcLayout();
     return TRUE;
 }
 
@@ -234,6 +235,9 @@ void CPreviewView::RestoreFrame(BOOL bLayout)
         return;
     }
 
+    // The bar makes no room from here on; it goes last, once the frame is back.
+    if (m_pBar != NULL)
+        m_pBar->ShowWindow(SW_HIDE);
     ShowWindow(SW_HIDE);
     for (HWND hWnd : m_hiddenWindows)
         if (::IsWindow(hWnd))

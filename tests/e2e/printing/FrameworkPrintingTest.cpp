@@ -92,6 +92,8 @@ protected:
 
 TEST_F(FrameworkPrinting, PreviewShowsEachPageAsItPrintsAndCloseBringsTheDocumentsBack)
 {
+    RECT clientBefore;
+    GetWindowRect(client, &clientBefore);   // (its client area changes with its scroll bars)
     HWND bar = OpenPreview();
     ASSERT_TRUE(bar) << Narrow(program->Describe());
     HWND preview = Preview();
@@ -131,6 +133,11 @@ TEST_F(FrameworkPrinting, PreviewShowsEachPageAsItPrintsAndCloseBringsTheDocumen
     EXPECT_FALSE(IsWindow(bar));
     EXPECT_TRUE(IsWindowVisible(client));
     EXPECT_EQ(client, DirectChild(frame, kPaneId));
+    RECT clientAfter;
+    GetWindowRect(client, &clientAfter);
+    EXPECT_TRUE(EqualRect(&clientBefore, &clientAfter))
+        << "the documents' room is as it was: " << clientBefore.top << "," << clientBefore.bottom << " then "
+        << clientAfter.top << "," << clientAfter.bottom;
     EXPECT_EQ(document, (HWND)SendMessageW(client, WM_MDIGETACTIVE, 0, 0));
     EXPECT_TRUE(HasFocusIn(document));
     EXPECT_TRUE(WaitUntil([&] { return MenuBarTextPixels(frame, RGB(0, 0, 0)) > 20; }));

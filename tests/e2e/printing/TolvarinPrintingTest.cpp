@@ -165,6 +165,8 @@ TEST_F(TolvarinPrinting, PreviewShowsABlankPageAndCloseReturnsToTheDocuments)
     HWND statusBar = FindStatusBar(frame);
     ASSERT_TRUE(client && document && !toolbars.empty() && statusBar);
     std::wstring title = WindowText(frame);
+    RECT clientBefore;
+    GetWindowRect(client, &clientBefore);   // (its client area changes with its scroll bars)
 
     ChooseFromPopup('F', 'V');
     HWND bar = WaitForPreviewBar(frame);
@@ -200,10 +202,11 @@ TEST_F(TolvarinPrinting, PreviewShowsABlankPageAndCloseReturnsToTheDocuments)
     EXPECT_EQ(document, (HWND)SendMessageW(client, WM_MDIGETACTIVE, 0, 0));
     EXPECT_TRUE(HasFocusIn(document));
     EXPECT_EQ(title, WindowText(frame));
-    // The view has its room again: the client fills what the bars leave, as before.
-    RECT clientRect = ClientRectOnScreen(client), toolbarRect;
-    GetWindowRect(toolbars.front(), &toolbarRect);
-    EXPECT_GE(clientRect.top, toolbarRect.bottom);
+    // The documents have their room again, the very same.
+    RECT clientAfter;
+    GetWindowRect(client, &clientAfter);
+    EXPECT_TRUE(EqualRect(&clientBefore, &clientAfter))
+        << clientAfter.left << "," << clientAfter.top << " - " << clientAfter.right << "," << clientAfter.bottom;
 }
 
 TEST_F(TolvarinPrinting, PrintSetUpOpensThePrinterDialogFromTheFilePopupsOfBothMenus)
