@@ -10,6 +10,7 @@
 
 #include "DebugQuery.h"
 #include "Driver.h"
+#include "PrintQueue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -689,10 +690,23 @@ TEST_F(DrevantoTest, NewAndOpenKeepTheOneFrameAndView)
     EXPECT_TRUE(IsWindow(view));
 }
 
+// Ctrl+P reaches the view's print command: the view draws nothing, so the page is blank
+// whatever the stamps show on the screen.
 TEST_F(DrevantoTest, CtrlPRunsTheViewsPrintCommand)
 {
-    GTEST_SKIP() << "printing comes with the printing issue: complete this test then "
-                    "(Ctrl+P reaches CView::OnFilePrint through the view's map)";
+    if (!printing::StartServer())
+        GTEST_SKIP() << "no CUPS server (tests/tools/cups/start needs root and the cups packages)";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    printing::PrintQueue queue;
+    PressKey('P', kCtrl);
+    HWND dialog = program->WaitForWindow(L"#32770", L"인쇄");
+    ASSERT_TRUE(dialog) << Narrow(program->Describe());
+    ClickCenter(GetDlgItem(dialog, IDOK));
+    printing::PdfReport pdf = queue.WaitForPdf();
+    ASSERT_TRUE(pdf.found) << pdf.error;
+    EXPECT_EQ(1, pdf.pages);
+    EXPECT_TRUE(pdf.blank) << pdf.file;
+    EXPECT_EQ(std::vector<HWND>{frame}, program->Windows());
 }
 
 }  // namespace
