@@ -176,7 +176,7 @@ TEST_F(FrameworkPrinting, PrintFromThePreviewClosesItAndPrintsEveryPage)
     EXPECT_TRUE(IsWindowVisible(client));
     // Its OK button, as the user clicks it.
     ClickCenter(GetDlgItem(dialog, IDOK));
-    PdfReport pdf = queue.WaitForPdf();
+    PdfReport pdf = queue.WaitForPdf("Page1");
     ASSERT_TRUE(pdf.found) << pdf.error;
     EXPECT_EQ(3, pdf.pages);
     ASSERT_EQ(3u, pdf.ink.size()) << pdf.file;

@@ -19,6 +19,9 @@ std::string CupsDir()
     return length > 0 && length < sizeof buffer ? std::string(buffer, length) : "/tmp/ksp-cups";
 }
 
+// The Unix folder the queue's PDFs land in.
+std::string PdfFolder() { return CupsDir() + "/pdf"; }
+
 // Z: is the Unix root under Wine.
 std::wstring WindowsPath(const std::string& unixPath)
 {
@@ -43,20 +46,6 @@ bool ReadFile(const std::wstring& path, std::string& text)
     return true;
 }
 
-int CountPdfs()
-{
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((WindowsPath(PdfFolder()) + L"\\*.pdf").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return 0;
-    int count = 0;
-    do
-        ++count;
-    while (FindNextFileW(find, &data));
-    FindClose(find);
-    return count;
-}
-
 std::string Value(const std::string& report, const std::string& key)
 {
     std::istringstream lines(report);
@@ -71,7 +60,6 @@ std::string Tool(const char* name) { return std::string(KSP_SOURCE_DIR) + "/test
 
 }  // namespace
 
-std::string PdfFolder() { return CupsDir() + "/pdf"; }
 
 UnixResult RunUnix(const std::string& command, DWORD timeoutMs)
 {
@@ -130,14 +118,26 @@ bool StopServer()
     return r.ok && r.output.find("stopped=0") != std::string::npos;
 }
 
-PrintQueue::PrintQueue() : countBefore_(CountPdfs()) {}
+PrintQueue::PrintQueue()
+{
+    // Wine's clock is the system's, as the files' times are.
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULONGLONG ticks = ((ULONGLONG)now.dwHighDateTime << 32) | now.dwLowDateTime;
+    since_ = (double)(ticks - 116444736000000000ULL) / 1e7;
+}
 
-PdfReport PrintQueue::WaitForPdf(DWORD timeoutMs) const
+PdfReport PrintQueue::WaitForPdf(const std::string& namePart, DWORD timeoutMs) const
 {
     PdfReport report;
-    char seconds[32];
-    snprintf(seconds, sizeof seconds, "%.1f", timeoutMs / 1000.0);
-    UnixResult r = RunUnix(Tool("pdf-report") + " " + std::to_string(countBefore_) + " " + seconds, timeoutMs + 20000);
+    char arguments[96];
+    snprintf(arguments, sizeof arguments, " %.3f %.1f ", since_, timeoutMs / 1000.0);
+    // The name part goes in single quotes; a quote in it would end them.
+    std::string part;
+    for (char c : namePart)
+        if (c != '\'' && c != '"')
+            part += c;
+    UnixResult r = RunUnix(Tool("pdf-report") + arguments + "'" + part + "'", timeoutMs + 20000);
     if (!r.ok) {
         report.error = r.output;
         return report;
@@ -156,9 +156,9 @@ PdfReport PrintQueue::WaitForPdf(DWORD timeoutMs) const
     return report;
 }
 
-bool PrintQueue::NothingPrinted(DWORD quietMs) const
+bool PrintQueue::NothingPrinted(const std::string& namePart, DWORD quietMs) const
 {
-    PdfReport report = WaitForPdf(quietMs);
+    PdfReport report = WaitForPdf(namePart, quietMs);
     return report.error.empty() && !report.found && !report.queued;
 }
 

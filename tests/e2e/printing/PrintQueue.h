@@ -49,18 +49,17 @@ bool StopServer();
 
 class PrintQueue {
 public:
-    // Marks the output folder as it is now; Wait looks only at PDFs made after this.
+    // Marks the time: Wait looks only at PDFs written after it.
     PrintQueue();
-    // Waits up to timeoutMs for a new PDF and the queue to drain, and reports on it.
-    PdfReport WaitForPdf(DWORD timeoutMs = 15000) const;
-    // Whether nothing new arrived within quietMs (neither a PDF nor a queued job).
-    bool NothingPrinted(DWORD quietMs = 1500) const;
+    // Waits up to timeoutMs for a new PDF whose file name holds namePart (cups-pdf names it
+    // after the job, that is the document's title: other programs may print to the same
+    // queue meanwhile) and for the queue to drain, and reports on the newest such PDF.
+    PdfReport WaitForPdf(const std::string& namePart = "", DWORD timeoutMs = 15000) const;
+    // Whether no PDF whose name holds namePart arrived within quietMs, nor any job waits.
+    bool NothingPrinted(const std::string& namePart, DWORD quietMs = 1500) const;
 
 private:
-    int countBefore_ = 0;
+    double since_ = 0;   // seconds since 1970
 };
-
-// The Unix folder the queue's PDFs land in (KSP_CUPS_DIR/pdf, default /tmp/ksp-cups/pdf).
-std::string PdfFolder();
 
 }  // namespace e2e::printing

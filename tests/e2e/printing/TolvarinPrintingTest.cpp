@@ -102,7 +102,8 @@ protected:
         }
         ClickCenter(GetDlgItem(dialog, IDOK));
         EXPECT_TRUE(program->WaitForWindowGone(dialog));
-        return queue.WaitForPdf();
+        // The job is named after the document: only such a PDF counts.
+        return queue.WaitForPdf("Tolvar1");
     }
 
     std::unique_ptr<Program> program;
@@ -137,8 +138,6 @@ TEST_F(TolvarinPrinting, TheMenuCtrlPAndTheToolbarButtonEachPrintOneBlankPage)
         ASSERT_TRUE(pdf.found) << pdf.error;
         EXPECT_EQ(1, pdf.pages) << pdf.file;
         EXPECT_TRUE(pdf.blank) << pdf.file;
-        // The job is named after the document.
-        EXPECT_NE(std::string::npos, pdf.file.find("Tolvar1")) << pdf.file;
     }
     EXPECT_TRUE(program->Running());
 }
@@ -151,7 +150,7 @@ TEST_F(TolvarinPrinting, CancellingThePrintDialogPrintsNothing)
     HWND dialog = TakeDialog(L"인쇄");
     ASSERT_TRUE(dialog) << Narrow(program->Describe());
     ASSERT_TRUE(CancelWithEscape(dialog)) << Narrow(program->Describe());
-    EXPECT_TRUE(queue.NothingPrinted());
+    EXPECT_TRUE(queue.NothingPrinted("Tolvar1"));
     // No message follows a cancelled dialog.
     EXPECT_EQ(nullptr, program->WaitForMessageBox(500));
 }
@@ -243,11 +242,11 @@ TEST_F(TolvarinPrinting, ThePrintSwitchesPrintTheFileAndEndWithoutAMessageLoop)
         ASSERT_TRUE(program);
         // InitInstance ends with FALSE: the framework's status for that.
         EXPECT_EQ(std::optional<DWORD>(1), program->WaitForExit(15000)) << Narrow(program->Describe());
-        PdfReport pdf = queue.WaitForPdf();
+        // Named after the file's document.
+        PdfReport pdf = queue.WaitForPdf("print-me");
         ASSERT_TRUE(pdf.found) << pdf.error;
         EXPECT_EQ(1, pdf.pages);
         EXPECT_TRUE(pdf.blank);
-        EXPECT_NE(std::string::npos, pdf.file.find("print-me")) << pdf.file;
     }
 }
 
@@ -276,8 +275,11 @@ protected:
         EXPECT_EQ(L"Tolvarin", info.caption);
         EXPECT_EQ(kNoPrinterText, info.text);
         ASSERT_TRUE(Activate(box));
-        PressKey(VK_RETURN);
-        ASSERT_TRUE(program->WaitForWindowGone(box));
+        ASSERT_TRUE(WaitUntil([&] { return HasFocusIn(box); }));
+        ASSERT_TRUE(WaitUntil([&] {
+            PressKey(VK_RETURN);
+            return program->WaitForWindowGone(box, 1000);
+        }, 8000, 0)) << Narrow(program->Describe());
     }
 };
 
