@@ -222,6 +222,7 @@ TEST(ProgramPrinter, TheDefaultPrinterIsKeptAndNamedInCodePage949)
     dlg.m_pd.hDevMode = first.hDevMode;
     EXPECT_STREQ("PDF", dlg.GetDeviceName());
     EXPECT_STREQ("CUPS:PDF", dlg.GetPortName());
+    EXPECT_STREQ("wineps.drv", dlg.GetDriverName());
     HDC hDC = dlg.CreatePrinterDC();
     ASSERT_NE(nullptr, hDC);
     EXPECT_EQ(DT_RASPRINTER, GetDeviceCaps(hDC, TECHNOLOGY));
