@@ -6,6 +6,7 @@
 // the framework's own message and the program goes on.
 #include <gtest/gtest.h>
 
+#include "DebugQuery.h"
 #include "Driver.h"
 #include "PreviewWindows.h"
 #include "PrintQueue.h"
@@ -36,6 +37,17 @@ RECT ToolbarButtonRect(HANDLE process, HWND toolbar, int index)
     if (remote)
         VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     return rect;
+}
+
+// What a debug build of the program counts of itself (DebugQuery.h); -1 when it does not answer.
+long DebugCounter(HWND window, AfxDebugQuery question)
+{
+    DWORD_PTR present = 0, answer = 0;
+    UINT message = RegisterWindowMessageW(AFX_DEBUG_QUERY_MESSAGE_NAME);
+    if (!SendMessageTimeoutW(window, message, afxQueryPresent, 0, SMTO_ABORTIFHUNG, 2000, &present) || present != 1 ||
+        !SendMessageTimeoutW(window, message, question, 0, SMTO_ABORTIFHUNG, 2000, &answer))
+        return -1;
+    return long(answer);
 }
 
 std::wstring TempFile(const std::wstring& name)
@@ -206,6 +218,41 @@ TEST_F(TolvarinPrinting, PreviewShowsABlankPageAndCloseReturnsToTheDocuments)
     GetWindowRect(client, &clientAfter);
     EXPECT_TRUE(EqualRect(&clientBefore, &clientAfter))
         << clientAfter.left << "," << clientAfter.top << " - " << clientAfter.right << "," << clientAfter.bottom;
+}
+
+// Each page of a preview is a metafile played onto the screen and each print job a printer
+// device context: after several of both, the program holds no more GDI objects than before.
+TEST_F(TolvarinPrinting, PreviewsAndPrintJobsLeaveNoDrawingObjectsBehind)
+{
+    Start();
+    auto previewOnce = [&] {
+        ChooseFromPopup('F', 'V');
+        HWND bar = WaitForPreviewBar(frame);
+        ASSERT_TRUE(bar) << Narrow(program->Describe());
+        HWND preview = DirectChild(frame, kPaneId);
+        ASSERT_TRUE(WaitUntil([&] { return ShowsA4Sheet(preview); }));
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(preview); }));
+    };
+    auto printOnce = [&] {
+        PrintQueue queue;
+        PressKey('P', kCtrl);
+        ASSERT_TRUE(ConfirmPrint(queue).found);
+    };
+    // Once each first: what the system keeps once it has made it (fonts, caches) is not a leak.
+    previewOnce();
+    printOnce();
+    long framework = DebugCounter(frame, afxQueryLiveGdiObjects);
+    long process = DebugCounter(frame, afxQueryProcessGdiObjects);
+    if (framework < 0)
+        GTEST_SKIP() << "the program does not answer the debug query (not a debug build)";
+    for (int i = 0; i < 3; ++i) {
+        previewOnce();
+        printOnce();
+    }
+    EXPECT_EQ(framework, DebugCounter(frame, afxQueryLiveGdiObjects));
+    EXPECT_EQ(0, DebugCounter(frame, afxQueryBorrowedDCs));
+    EXPECT_EQ(process, DebugCounter(frame, afxQueryProcessGdiObjects)) << "GDI objects of the process";
 }
 
 TEST_F(TolvarinPrinting, PrintSetUpOpensThePrinterDialogFromTheFilePopupsOfBothMenus)
