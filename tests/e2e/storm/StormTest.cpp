@@ -178,7 +178,8 @@ protected:
                                         VK_ESCAPE, VK_BACK, VK_DELETE, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
                                         VK_HOME, VK_END, VK_F1, VK_F2, VK_F4, VK_F5, VK_F6, VK_F12,
                                         VK_OEM_MINUS, VK_INSERT};
-            static const WORD ctrlKeys[] = {'N', 'O', 'S', 'P', 'Z', 'X', 'C', 'V', VK_F4, VK_F6, VK_TAB, VK_INSERT};
+            // Not Ctrl+P: a storm's Enter in the print dialog would print (printing has tests of its own).
+            static const WORD ctrlKeys[] = {'N', 'O', 'S', 'Z', 'X', 'C', 'V', VK_F4, VK_F6, VK_TAB, VK_INSERT};
             const unsigned mode = random() % 10;
             if (mode < 2) {
                 const WORD key = ctrlKeys[random() % std::size(ctrlKeys)];
