@@ -200,6 +200,9 @@ protected:
     // Presses the build button; the model builds too. What the build should come to.
     ObrinaModel::Outcome Build()
     {
+        // The typing before has been handled, and no stale pointer event of it can take the
+        // press elsewhere.
+        WaitForInputHandled(form.view);
         ClickCenter(form.build);
         return model.Build(state);
     }

@@ -889,15 +889,21 @@ TEST_F(QuenzaloTest, ARepaintErasesThePicturesWhereItRepaints)
     RECT left = {0, 0, size.cx / 2, size.cy};
     InvalidateRect(view, &left, TRUE);
     ASSERT_TRUE(WaitUntil([&] { return !GetUpdateRect(view, nullptr, FALSE); }));
-    Capture after = CaptureClient(view);
+    // What the screen shows can lag behind the paint: look until the repaint is seen.
+    Capture after;
     int repainted = 0, kept = 0;
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            if (x < left.right)
-                repainted += after.At(x, y) != kWhite;
-            else
-                kept += after.At(x, y) != before.At(x, y);
-        }
+    WaitUntil([&] {
+        after = CaptureClient(view);
+        repainted = kept = 0;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x) {
+                if (x < left.right)
+                    repainted += after.At(x, y) != kWhite;
+                else
+                    kept += after.At(x, y) != before.At(x, y);
+            }
+        return repainted == 0;
+    }, kDefaultTimeoutMs, 100);
     EXPECT_EQ(0, repainted) << "pixels left in the repainted half" << Saved(after, "after");
     EXPECT_EQ(0, kept) << "pixels changed in the other half" << Saved(after, "after");
 }

@@ -59,6 +59,8 @@ protected:
     HWND frame = nullptr;
 };
 
+const long kProcessGdiSlack = 20;
+
 TEST_P(DocumentWindowSoak, AHundredDocumentWindowsLeaveNothingBehind)
 {
     StartOptions options;
@@ -82,7 +84,9 @@ TEST_P(DocumentWindowSoak, AHundredDocumentWindowsLeaveNothingBehind)
     const Levels end = Read();
     EXPECT_EQ(start.objects, end.objects);
     EXPECT_EQ(start.borrowed, end.borrowed);
-    EXPECT_EQ(start.process, end.process);
+    // Wine's own caches (fonts, brushes of controls) may still grow by a few objects once after
+    // the warm-up; a leak of even one object per window would add a hundred.
+    EXPECT_LE(end.process, start.process + kProcessGdiSlack) << "from " << start.process;
     EXPECT_EQ(start.windows, end.windows);
     EXPECT_LE(end.privateBytes, start.privateBytes + kPrivateBytesSlack)
         << "from " << start.privateBytes << " to " << end.privateBytes;
