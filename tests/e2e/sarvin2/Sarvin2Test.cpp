@@ -330,6 +330,15 @@ protected:
         SIZE client = ClientSize(frame);
         POINT origin = ViewOrigin();
         SIZE viewSize = ClientSize(view);
+        if (answer == PressOk) {
+            // A key of an earlier choice that Wine delivers late can still change the selection;
+            // what is confirmed must be what the test chose.
+            WaitForInputHandled(dialog);
+            if (ShownKind(dialog) != creature.kind) {
+                Pick(creature);
+                WaitUntil([&] { return ShownKind(dialog) == creature.kind; });
+            }
+        }
         time_t before = time(nullptr);
         answer(dialog);
         ASSERT_TRUE(program->WaitForWindowGone(dialog)) << Narrow(program->Describe());
